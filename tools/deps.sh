@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs what the game needs from Debian's packages: "play" for building and
-# running it, "test" for that plus the headless test tools.
+# running it, "test" for that plus the headless test tools, "shots" for that
+# plus what the README's screenshots are taken with.
 set -euo pipefail
 
 want=(build-essential cmake pkg-config
       libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
       libfreetype-dev libfontconfig-dev fonts-urw-base35 fonts-dejavu-core
       libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri)
-if [ "${1:-play}" = test ]; then
-    want+=(xvfb xdotool x11-utils x11-apps libx11-dev googletest libgtest-dev lame
+mode=${1:-play}
+if [ "$mode" = test ] || [ "$mode" = shots ]; then
+    want+=(xvfb xdotool x11-utils x11-apps libx11-dev googletest libgtest-dev lame fontconfig
            clang libclang-rt-14-dev dpkg-dev desktop-file-utils valgrind)
 fi
+[ "$mode" = shots ] && want+=(imagemagick)
 
 missing=()
 for pkg in "${want[@]}"; do

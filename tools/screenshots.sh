@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real game under a private X server:
 # the title once its overlay shows, and play after a short roll.
-# Usage: tools/screenshots.sh [BUILD_DIR]   (needs xvfb, xdotool, x11-apps, imagemagick)
+# Usage: tools/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/deps.sh shots
 build=${1:-build}
 . tests/shell/xlib.sh
 trap stop_x EXIT

@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh test
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Tests on explicitly: the play script may have configured this folder without them.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_TESTS=ON
 cmake --build build -j"$(nproc)"
 
 # A private X server for the tests, unless one is given. -noreset: a server
@@ -27,15 +28,14 @@ else
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-ctest --test-dir build --output-on-failure -j2 --timeout 300
+ctest --test-dir build --output-on-failure --no-tests=error -j2 --timeout 300
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Leaks are reported for our code; the suppressions name third-party libraries only.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_SANITIZE=ON
+# Leaks are reported for our code; the build's own suppressions name third-party
+# libraries only (tests/sanitizer_defaults.cpp).
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_SANITIZE=ON -DPELEGESO_TESTS=ON
 cmake --build build-asan -j"$(nproc)"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan-suppressions.txt:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure -j2 --timeout 600
+ctest --test-dir build-asan --output-on-failure --no-tests=error -j2 --timeout 600
 
 # The readers of the Data folder and the number format under libFuzzer (clang),
 # each for a bounded time; tests/fuzz/README.md tells how to run them longer.
@@ -44,7 +44,12 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=cl
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_all
 bash tests/fuzz/run.sh build-fuzz "${PELEGESO_FUZZ_SECONDS:-30}"
 
-# In CI, as root: the Debian package installed on this machine and started once.
-if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
+# As root (as in CI): the Debian package installed on this machine with apt-get,
+# started once and removed again.
+if [ "$(id -u)" -ne 0 ]; then
+    echo "package check skipped: installing the package needs root"
+elif dpkg-query -W -f='${Status}' pelegeso 2>/dev/null | grep -q 'install ok installed'; then
+    echo "package check skipped: pelegeso is installed on this machine already"
+else
     bash packaging/ci-check.sh build
 fi

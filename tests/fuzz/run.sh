@@ -13,8 +13,6 @@ shift 2
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(tile_file prop_file png number_format)
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../lsan-suppressions.txt:print_suppressions=0}
 mkdir -p "$build/fuzz-findings"
 status=0
 for target in "${targets[@]}"; do

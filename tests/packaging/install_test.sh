@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix, moves the installed tree, and starts the game through a
 # link to its launcher from another folder: the start question, the 640 x 480 window, the game
-# running in the installed data folder, and exit 0 on the close request.
+# running in the installed data folder, its textured title on screen, and exit 0 on the close
+# request.
 set -u
-build=$1 xclose=$2
+build=$1 xclose=$2 XSHOT=$3
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 . "$source_dir/tests/shell/xlib.sh"
 . "$source_dir/tests/packaging/layout.sh"
@@ -35,7 +36,13 @@ size=$(client_size "$win")
     fail "the launcher did not run the installed program"
 [ "$(readlink "/proc/$GAME_PID/cwd")" = "$prefix/share/pelegeso" ] ||
     fail "the game does not run in the installed data folder"
-sleep 1
+# The title's letter blocks, drawn with the installed pictures: colourful, not
+# the white of untextured faces.
+for _ in $(seq 100); do
+    look "$win" 160 120 320 240 && [ "$LIT" -gt 150 ] && [ "$COLOURS" -gt 200 ] && break
+    sleep 0.1
+done
+[ "$LIT" -gt 150 ] && [ "$COLOURS" -gt 200 ] || fail "no textured title seen: lit=$LIT colours=$COLOURS"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself"
 "$xclose" "$win"
 wait_exit "$GAME_PID" || fail "the close request did not end the game"

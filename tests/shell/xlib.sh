@@ -93,6 +93,17 @@ client_size() {
     xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
 }
 
+# look WINDOW X Y W H: what the player sees in that rectangle of the window's
+# client area; sets LIT (per mille of pixels that are not black), COLOURS
+# (distinct colours) and R G B (mean colour). Needs XSHOT, the xshot program.
+look() {
+    local out
+    out=$(timeout 10 "$XSHOT" "$@") || return 1
+    LIT=$(sed -n 's/^lit=\([0-9]*\) .*/\1/p' <<<"$out")
+    COLOURS=$(sed -n 's/.*colours=\([0-9]*\)/\1/p' <<<"$out")
+    read -r R G B < <(sed -n 's/^mean=//p' <<<"$out")
+}
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1

@@ -1,0 +1,19 @@
+// Built into every program of a sanitizer build, so that ctest, the end-to-end
+// scripts and the fuzzers all run with the same settings and no environment
+// of their own.
+
+// Leaks are reported, and a stack is printed with each undefined-behaviour
+// finding.
+extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+// Memory that third-party libraries keep until the process ends: D-Bus (SDL's
+// session bus connection), Mesa's software driver and fontconfig's caches,
+// none of which the game may release itself. Only libraries outside this
+// repository belong here: a leak in the game's own code is always a finding.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:swrast_dri.so\n"
+           "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
