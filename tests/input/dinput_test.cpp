@@ -382,15 +382,35 @@ TEST_F(DirectInputController, MissingAxesReadCentredAndMissingButtonsUp) {
     ASSERT_EQ(device_->GetCapabilities(&caps), DI_OK);
     EXPECT_EQ(caps.dwAxes, 2u);
     EXPECT_EQ(caps.dwButtons, 1u);
-    ASSERT_EQ(SetRange(DIPH_DEVICE, 0, -1000, 1000), DI_OK);
+
     ASSERT_EQ(device_->Acquire(), DI_OK);
+    DIJOYSTATE2 state = Read();
+    EXPECT_EQ(state.lX, 32768) << "a present axis at rest, on the range it has until one is set";
+    EXPECT_EQ(state.lZ, 0) << "a missing axis reads 0 on any range";
+    EXPECT_EQ(state.lRz, 0);
+    device_->Unacquire();
+
+    // Set up as the game does it: each enumerated axis by its id. The missing
+    // ones have no id to name.
+    for (const DIDEVICEOBJECTINSTANCEA& axis : Objects(DIDFT_AXIS))
+        ASSERT_EQ(SetRange(DIPH_BYID, axis.dwType, -1000, 1000), DI_OK);
+    EXPECT_EQ(SetRange(DIPH_BYID, DIDFT_ABSAXIS | DIDFT_MAKEINSTANCE(2), -1000, 1000),
+              DIERR_OBJECTNOTFOUND);
+    EXPECT_EQ(SetRange(DIPH_BYOFFSET, offsetof(DIJOYSTATE2, lRz), -1000, 1000),
+              DIERR_OBJECTNOTFOUND);
+    ASSERT_EQ(device_->Acquire(), DI_OK);
+    state = Read();
+    EXPECT_EQ(state.lX, 0);
+    EXPECT_EQ(state.lY, 0);
+    EXPECT_EQ(state.lZ, 0);
+    EXPECT_EQ(state.lRz, 0);
     small.Sticks(-1000, 1000, 0, 0);
     small.Button(0, true);
-    const DIJOYSTATE2 state = Read();
+    state = Read();
     EXPECT_EQ(state.lX, -1000);
     EXPECT_EQ(state.lY, 1000);
-    EXPECT_EQ(state.lZ, 32768) << "no range was set for an axis that is not there";
-    EXPECT_EQ(state.lRz, 32768);
+    EXPECT_EQ(state.lZ, 0);
+    EXPECT_EQ(state.lRz, 0);
     EXPECT_EQ(state.rgbButtons[0], 0x80);
     EXPECT_EQ(state.rgbButtons[1], 0);
 }
