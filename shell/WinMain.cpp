@@ -8,9 +8,6 @@
 #include "input/CInputSystem.h"
 #include "props/CObjectsMgr.h"
 
-constexpr uint8_t DIK_ESCAPE_KEY = 0x01;
-constexpr uint8_t DIK_RETURN_KEY = 0x1C;
-
 void StartPlay() {
     Hud->LastItem = -1;
     Main.TitleStep = 0;
@@ -43,7 +40,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, char*, int) {
         if (Main.Active && !Main.Render())
             done = true;
         if (!done) {
-            if (Input->KeyDown(DIK_ESCAPE_KEY))
+            if (Input->KeyDown(DIK_ESCAPE))
                 done = true;
             else
                 SwapBuffers(Main.DeviceContext);
@@ -54,7 +51,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, char*, int) {
             if (Main.GamepadPresent)
                 Gamepad->UpdateInputState(Main.WindowHandle);
             CameraMgr->MoveCamera();
-        } else if (Main.GameState == GAME_STATE_TITLE && Input->KeyDown(DIK_RETURN_KEY)) {
+        } else if (Main.GameState == GAME_STATE_TITLE && Input->KeyDown(DIK_RETURN)) {
             StartPlay();
         }
     }

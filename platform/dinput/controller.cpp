@@ -136,6 +136,8 @@ class Controller : public Device {
         const auto* range = reinterpret_cast<const DIPROPRANGE*>(header);
         if (range->lMin >= range->lMax)
             return DIERR_INVALIDPARAM;
+        // An axis the controller lacks has no range: naming it finds no
+        // object, and a range for the whole device passes it by.
         bool found = false;
         for (int i = 0; i < kAxisCount; ++i) {
             if (HasAxis(i) && Names(*header, kAxes[i].offset, AxisType(i))) {
@@ -178,10 +180,15 @@ class Controller : public Device {
         return false;
     }
 
-    // Axes and buttons the controller lacks read centred and up.
+    // Members for axes and buttons the controller lacks stay zero, as in
+    // DirectInput: a missing axis reads 0, the centre of the symmetric range
+    // the game gives every axis it enumerates (it never names a missing one),
+    // and a missing button reads up.
     void Read(void* data) override {
         DIJOYSTATE2 state{};
         for (int i = 0; i < kAxisCount; ++i) {
+            if (!HasAxis(i))
+                continue;
             const LONG value =
                 Scale(SDL_GameControllerGetAxis(controller_, kAxes[i].sdl), ranges_[i]);
             std::memcpy(reinterpret_cast<char*>(&state) + kAxes[i].offset, &value, sizeof value);

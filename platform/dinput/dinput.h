@@ -76,7 +76,6 @@ constexpr DWORD DISCL_NOWINKEY = 0x10;
 
 // Object types for EnumObjects and property headers.
 constexpr DWORD DIDFT_ALL = 0x0;
-constexpr DWORD DIDFT_RELAXIS = 0x1;
 constexpr DWORD DIDFT_ABSAXIS = 0x2;
 constexpr DWORD DIDFT_AXIS = 0x3;
 constexpr DWORD DIDFT_PSHBUTTON = 0x4;

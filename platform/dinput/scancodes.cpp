@@ -7,7 +7,9 @@ namespace dinput {
 namespace {
 
 // Every SDL key that has a set-1 scan code. Keys that share a position on
-// the board (the ISO hash key and backslash, Print Screen and SysRq) share a code.
+// the board (the ISO hash key and backslash, Print Screen and SysRq) share a
+// code, and so do the names one key gets from different systems: X calls the
+// browser's Stop key Cancel, and its mute key Mute rather than AudioMute.
 const std::pair<SDL_Scancode, uint8_t> kKeys[] = {
     {SDL_SCANCODE_ESCAPE, DIK_ESCAPE},
     {SDL_SCANCODE_1, DIK_1},
@@ -142,6 +144,7 @@ const std::pair<SDL_Scancode, uint8_t> kKeys[] = {
     {SDL_SCANCODE_AC_BOOKMARKS, DIK_WEBFAVORITES},
     {SDL_SCANCODE_AC_REFRESH, DIK_WEBREFRESH},
     {SDL_SCANCODE_AC_STOP, DIK_WEBSTOP},
+    {SDL_SCANCODE_CANCEL, DIK_WEBSTOP},
     {SDL_SCANCODE_AC_FORWARD, DIK_WEBFORWARD},
     {SDL_SCANCODE_AC_BACK, DIK_WEBBACK},
     {SDL_SCANCODE_COMPUTER, DIK_MYCOMPUTER},

@@ -20,14 +20,10 @@ int main(int argc, char** argv) {
         std::printf("less than %s s of sound\n", argv[2]);
         return 1;
     }
-    const size_t window = sound::kRate / 10;
-    for (size_t from = start; from + window <= start + wanted; from += window) {
-        const double peak = sound::Peak(samples, from, window);
-        if (peak < 0.02) {
-            std::printf("near silence (peak %.4f) at %.1f s\n", peak,
-                        double(from - start) / sound::kRate);
-            return 1;
-        }
+    const double hush = sound::FirstHush(samples, start, std::atof(argv[2]));
+    if (hush >= 0) {
+        std::printf("near silence at %.1f s\n", hush);
+        return 1;
     }
     std::printf("sound all through the first %s s\n", argv[2]);
     return 0;

@@ -72,6 +72,16 @@ double Peak(const std::vector<int16_t>& samples, size_t from, size_t count) {
     return peak / 32768.0;
 }
 
+double FirstHush(const std::vector<int16_t>& samples, size_t from, double seconds) {
+    const size_t window = kRate / 10;
+    const size_t end = from + static_cast<size_t>(seconds * kRate);
+    for (size_t at = from; at + window <= end; at += window) {
+        if (Peak(samples, at, window) < 0.02)
+            return static_cast<double>(at - from) / kRate;
+    }
+    return -1.0;
+}
+
 bool WaitForSize(const std::string& path, size_t bytes, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {

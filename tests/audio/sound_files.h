@@ -27,6 +27,11 @@ size_t FirstSound(const std::vector<int16_t>& samples);
 // Largest magnitude over frames [from, from + count), as a fraction of full scale.
 double Peak(const std::vector<int16_t>& samples, size_t from, size_t count);
 
+// Seconds after `from` at which a tenth of a second holds near silence
+// (a peak under 2 % of full scale) within the `seconds` from there; -1 when
+// there is sound all through.
+double FirstHush(const std::vector<int16_t>& samples, size_t from, double seconds);
+
 // Waits, at most `seconds`, until the file holds at least `bytes` bytes.
 bool WaitForSize(const std::string& path, size_t bytes, double seconds);
 

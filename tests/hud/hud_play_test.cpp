@@ -2,6 +2,7 @@
 // last-item panel arriving with the first pickup of play.
 #include "ground/CTextureMgr.h"
 #include "hud/CHud.h"
+#include "platform/dinput/dikeys.h"
 #include "platform/seam.h"
 #include "props/CObjectsMgr.h"
 #include "shell/main.h"
@@ -100,7 +101,6 @@ bool LastItemPanelShown() {
 }
 
 TEST(Hud, TheLastItemPanelComesWithTheFirstPickupOfPlay) {
-    constexpr uint8_t DIK_RETURN = 0x1C, DIK_W = 0x11;
     constexpr int BUSH = 14;
     kit::GameRun run;
     int pickupFrame = 0;

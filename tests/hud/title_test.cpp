@@ -2,6 +2,7 @@
 // clock: the opening pause, the scripted route through the letter blocks,
 // the overlay at its end, and Enter cutting it short.
 #include "camera/camera.h"
+#include "platform/dinput/dikeys.h"
 #include "platform/seam.h"
 #include "props/objects.h"
 #include "shell/main.h"
@@ -17,7 +18,6 @@ using hudtest::OverlayLettersShown;
 using hudtest::PaintLetterSlots;
 
 constexpr int LETTERS = 20;
-constexpr uint8_t DIK_RETURN = 0x1C;
 
 // What one run of the title saw, frame by frame.
 struct TitleLog {

@@ -113,20 +113,28 @@ TEST_F(GamepadSetUp, ARefusedRangeEndsTheAxisListButNotTheSetUp) {
     EXPECT_EQ(Calls("IDirectInputDevice8A::SetProperty"), 1);
 }
 
+// Frames in play for the controller to be acquired and read once.
+constexpr int kWarmUp = 3;
+
 // The real game on a display of its own, with a virtual controller attached
 // before start-up.
 class GamepadInPlay : public ::testing::Test {
   protected:
+    explicit GamepadInPlay(int axes = 6, int buttons = 15) : pad_(axes, buttons) {}
+
     void SetUp() override {
         ASSERT_EQ(display_.Error(), "");
         ASSERT_TRUE(pad_.Ok()) << SDL_GetError();
     }
 
-    // Frames for the controller to be acquired and read once.
-    static constexpr int kWarmUp = 3;
-
     OwnDisplay display_;
     VirtualPad pad_;
+};
+
+// A controller with the left stick and the south button only.
+class SmallGamepadInPlay : public GamepadInPlay {
+  protected:
+    SmallGamepadInPlay() : GamepadInPlay(2, 1) {}
 };
 
 // Nothing in the town, so no collision pushes the ball back.
@@ -139,57 +147,104 @@ struct PadCase {
     const char* what;
     int lX, lY, lZ, lRz;
     bool button0, button1;
-    float posX, posZ;
-    int direction; // the last code issued, -1 for none
+    float startX, startZ;
+    int direction;      // the last code issued, -1 for none
+    float moveX, moveZ; // how far that frame moved the camera
     float rotX, viewZ;
 };
 
-constexpr float kMid = 300.0f; // well inside the town
+constexpr float kMid = 300.0f;      // well inside the town
+constexpr float kSide = 349.5f;     // one step short of the town's side edges
+constexpr float kFar = 729.5f;      // one step short of its far edge
+constexpr float kNear = 0.5f;       // one step short of its near edge
+constexpr float kDiag = 0.7071068f; // a diagonal step along either axis
 
+// Heading 0: forward is +z, and a step to the left is +x in camera terms.
 const PadCase kPadCases[] = {
-    {"centred", 0, 0, 0, 0, false, false, 0, kMid, -1, 0, -50},
-    {"both forward at exactly -100 is centred", 0, -100, -100, 0, false, false, 0, kMid, -1, 0,
-     -50},
-    {"both back at exactly 100 is centred", 0, 100, 100, 0, false, false, 0, kMid, -1, 0, -50},
-    {"both forward", 0, -1000, -1000, 0, false, false, 0, kMid, DIR_FORWARD, 0, -50},
-    {"both forward just past -100", 0, -101, -101, 0, false, false, 0, kMid, DIR_FORWARD, 0, -50},
-    {"both back", 0, 1000, 1000, 0, false, false, 0, kMid, DIR_BACKWARD, 0, -50},
-    {"back from the near edge: refused", 0, 1000, 1000, 0, false, false, 0, 0, -1, 0, -50},
-    {"forward at the far edge: refused, no turn", 0, -1000, -1000, 0, false, false, 0, 729.5f, -1,
+    {"centred", 0, 0, 0, 0, false, false, 0, kMid, -1, 0, 0, 0, -50},
+    {"both forward at exactly -100 is centred", 0, -100, -100, 0, false, false, 0, kMid, -1, 0, 0,
      0, -50},
-    {"a refused diagonal takes no straight step", -1000, -1000, -1000, -1000, false, false, 349.5f,
-     kMid, -1, 0, -50},
-    {"sideways at 400 does nothing", -400, 0, 0, -400, false, false, 0, kMid, -1, 0, -50},
-    {"sideways at exactly 500 does nothing", 500, 0, 0, 500, false, false, 0, kMid, -1, 0, -50},
-    {"left at 600", -600, 0, 0, -600, false, false, 0, kMid, DIR_LEFT, 0, -50},
-    {"right at 600", 600, 0, 0, 600, false, false, 0, kMid, DIR_RIGHT, 0, -50},
-    {"one sideways axis is not enough", -600, 0, 0, 0, false, false, 0, kMid, -1, 0, -50},
-    {"forward and left", -600, -600, -600, -600, false, false, 0, kMid, DIR_FORWARD_LEFT, 0, -50},
-    {"forward and right", 600, -600, -600, 600, false, false, 0, kMid, DIR_FORWARD_RIGHT, 0, -50},
-    {"back and left", -600, 600, 600, -600, false, false, 0, kMid, DIR_BACKWARD_LEFT, 0, -50},
-    {"back and right", 600, 600, 600, 600, false, false, 0, kMid, DIR_BACKWARD_RIGHT, 0, -50},
+    {"both back at exactly 100 is centred", 0, 100, 100, 0, false, false, 0, kMid, -1, 0, 0, 0,
+     -50},
+    {"both forward", 0, -1000, -1000, 0, false, false, 0, kMid, DIR_FORWARD, 0, 1, 0, -50},
+    {"both forward just past -100", 0, -101, -101, 0, false, false, 0, kMid, DIR_FORWARD, 0, 1, 0,
+     -50},
+    {"both back", 0, 1000, 1000, 0, false, false, 0, kMid, DIR_BACKWARD, 0, -1, 0, -50},
+    {"back from the near edge: refused", 0, 1000, 1000, 0, false, false, 0, kNear, -1, 0, 0, 0,
+     -50},
+    {"forward at the far edge: refused, no turn", 0, -1000, -1000, 0, false, false, 0, kFar, -1, 0,
+     0, 0, -50},
+    {"a refused diagonal takes no straight step", -1000, -1000, -1000, -1000, false, false, kSide,
+     kMid, -1, 0, 0, 0, -50},
+    {"forward and right at the side edge: refused", 1000, -1000, -1000, 1000, false, false, -kSide,
+     kMid, -1, 0, 0, 0, -50},
+    {"back and left at the near edge: refused", -1000, 1000, 1000, -1000, false, false, 0, kNear,
+     -1, 0, 0, 0, -50},
+    {"left at the side edge with the left track back: refused, no turn", -600, 1000, 0, -600, false,
+     false, kSide, kMid, -1, 0, 0, 0, -50},
+    {"right at the side edge with the right track forward: refused, no turn", 600, 0, -1000, 600,
+     false, false, -kSide, kMid, -1, 0, 0, 0, -50},
+    {"sideways at 400 does nothing", -400, 0, 0, -400, false, false, 0, kMid, -1, 0, 0, 0, -50},
+    {"sideways at exactly 500 does nothing", 500, 0, 0, 500, false, false, 0, kMid, -1, 0, 0, 0,
+     -50},
+    {"left at 600", -600, 0, 0, -600, false, false, 0, kMid, DIR_LEFT, 1, 0, 0, -50},
+    {"right at 600", 600, 0, 0, 600, false, false, 0, kMid, DIR_RIGHT, -1, 0, 0, -50},
+    {"left wins over the left track's turn", -600, -1000, 0, -600, false, false, 0, kMid, DIR_LEFT,
+     1, 0, 0, -50},
+    {"right wins over both tracks' turn", 600, 1000, -1000, 600, false, false, 0, kMid, DIR_RIGHT,
+     -1, 0, 0, -50},
+    {"one sideways axis is not enough", -600, 0, 0, 0, false, false, 0, kMid, -1, 0, 0, 0, -50},
+    {"forward and left", -600, -600, -600, -600, false, false, 0, kMid, DIR_FORWARD_LEFT, kDiag,
+     kDiag, 0, -50},
+    {"forward and right", 600, -600, -600, 600, false, false, 0, kMid, DIR_FORWARD_RIGHT, -kDiag,
+     kDiag, 0, -50},
+    {"back and left", -600, 600, 600, -600, false, false, 0, kMid, DIR_BACKWARD_LEFT, kDiag, -kDiag,
+     0, -50},
+    {"back and right", 600, 600, 600, 600, false, false, 0, kMid, DIR_BACKWARD_RIGHT, -kDiag,
+     -kDiag, 0, -50},
     {"a diagonal needs both sideways axes", -600, -600, -600, 50, false, false, 0, kMid,
-     DIR_FORWARD, 0, -50},
-    {"left track forward turns right", 0, -1000, 0, 0, false, false, 0, kMid, DIR_TURN_RIGHT, 1,
+     DIR_FORWARD, 0, 1, 0, -50},
+    {"left track forward turns right", 0, -1000, 0, 0, false, false, 0, kMid, DIR_TURN_RIGHT, 0, 0,
+     1, -50},
+    {"tracks opposed turn right twice", 0, -1000, 1000, 0, false, false, 0, kMid, DIR_TURN_RIGHT, 0,
+     0, 2, -50},
+    {"right track back turns right", 0, 0, 1000, 0, false, false, 0, kMid, DIR_TURN_RIGHT, 0, 0, 1,
      -50},
-    {"tracks opposed turn right twice", 0, -1000, 1000, 0, false, false, 0, kMid, DIR_TURN_RIGHT, 2,
+    {"right track forward turns left", 0, 0, -1000, 0, false, false, 0, kMid, DIR_TURN_LEFT, 0, 0,
+     359, -50},
+    {"tracks opposed turn left twice", 0, 1000, -1000, 0, false, false, 0, kMid, DIR_TURN_LEFT, 0,
+     0, 358, -50},
+    {"left track back turns left", 0, 1000, 0, 0, false, false, 0, kMid, DIR_TURN_LEFT, 0, 0, 359,
      -50},
-    {"right track back turns right", 0, 0, 1000, 0, false, false, 0, kMid, DIR_TURN_RIGHT, 1, -50},
-    {"right track forward turns left", 0, 0, -1000, 0, false, false, 0, kMid, DIR_TURN_LEFT, 359,
+    {"a track at exactly -100 does not turn", 0, -100, 0, 0, false, false, 0, kMid, -1, 0, 0, 0,
      -50},
-    {"tracks opposed turn left twice", 0, 1000, -1000, 0, false, false, 0, kMid, DIR_TURN_LEFT, 358,
-     -50},
-    {"left track back turns left", 0, 1000, 0, 0, false, false, 0, kMid, DIR_TURN_LEFT, 359, -50},
-    {"a track at exactly -100 does not turn", 0, -100, 0, 0, false, false, 0, kMid, -1, 0, -50},
-    {"button 0 zooms in", 0, 0, 0, 0, true, false, 0, kMid, DIR_ZOOM_IN, 0, -49},
-    {"button 1 zooms out", 0, 0, 0, 0, false, true, 0, kMid, DIR_ZOOM_OUT, 0, -51},
-    {"both buttons zoom in only", 0, 0, 0, 0, true, true, 0, kMid, DIR_ZOOM_IN, 0, -49},
-    {"a zoom and a turn on one frame", 0, -1000, 0, 0, true, false, 0, kMid, DIR_TURN_RIGHT, 1,
-     -49},
+    {"button 0 zooms in", 0, 0, 0, 0, true, false, 0, kMid, DIR_ZOOM_IN, 0, 0, 0, -49},
+    {"button 1 zooms out", 0, 0, 0, 0, false, true, 0, kMid, DIR_ZOOM_OUT, 0, 0, 0, -51},
+    {"both buttons zoom in only", 0, 0, 0, 0, true, true, 0, kMid, DIR_ZOOM_IN, 0, 0, 0, -49},
+    {"a zoom and a turn on one frame", 0, -1000, 0, 0, true, false, 0, kMid, DIR_TURN_RIGHT, 0, 0,
+     1, -49},
 };
 
-TEST_F(GamepadInPlay, ButtonsSticksAndTracksIssueTheirCodesOncePerFrame) {
-    constexpr int kCases = static_cast<int>(std::size(kPadCases));
+// The small controller has no right stick: lZ and lRz read centred, so no
+// step row can hold, and its one stick only turns by the left track.
+const PadCase kSmallPadCases[] = {
+    {"at rest", 0, 0, 0, 0, false, false, 0, kMid, -1, 0, 0, 0, -50},
+    {"forward turns right: no right track to step with", 0, -1000, 0, 0, false, false, 0, kMid,
+     DIR_TURN_RIGHT, 0, 0, 1, -50},
+    {"back turns left", 0, 1000, 0, 0, false, false, 0, kMid, DIR_TURN_LEFT, 0, 0, 359, -50},
+    {"fully sideways does nothing", -1000, 0, 0, 0, false, false, 0, kMid, -1, 0, 0, 0, -50},
+    {"forward and right turns right, no diagonal", 1000, -1000, 0, 0, false, false, 0, kMid,
+     DIR_TURN_RIGHT, 0, 0, 1, -50},
+    {"its one button zooms in", 0, 0, 0, 0, true, false, 0, kMid, DIR_ZOOM_IN, 0, 0, 0, -49},
+};
+
+// A step moves by well under this much more or less than one step.
+constexpr float kStepTolerance = 1e-3f;
+
+// Runs the real loop in play, one case per frame from a fresh camera, and
+// checks on the next frame what the controller read and what that frame did.
+template <size_t N> void RunCases(VirtualPad& pad, const PadCase (&cases)[N]) {
+    constexpr int kCases = static_cast<int>(N);
     const PlayRun run = RunInPlay([&](int n) {
         if (n == 0) {
             EXPECT_TRUE(Main.GamepadPresent);
@@ -199,7 +254,7 @@ TEST_F(GamepadInPlay, ButtonsSticksAndTracksIssueTheirCodesOncePerFrame) {
         if (index < 0)
             return true;
         if (index > 0) {
-            const PadCase& c = kPadCases[index - 1];
+            const PadCase& c = cases[index - 1];
             SCOPED_TRACE(c.what);
             EXPECT_EQ(Gamepad->State.lX, c.lX);
             EXPECT_EQ(Gamepad->State.lY, c.lY);
@@ -208,24 +263,55 @@ TEST_F(GamepadInPlay, ButtonsSticksAndTracksIssueTheirCodesOncePerFrame) {
             EXPECT_EQ(ThePelegeso.Direction, c.direction);
             EXPECT_FLOAT_EQ(TheCamera.RotX, c.rotX);
             EXPECT_FLOAT_EQ(TheCamera.ViewZ, c.viewZ);
-            if (c.direction < 0) {
-                EXPECT_FLOAT_EQ(TheCamera.PosX, c.posX);
-                EXPECT_FLOAT_EQ(TheCamera.PosZ, c.posZ);
-            }
+            EXPECT_NEAR(TheCamera.PosX, c.startX + c.moveX, kStepTolerance);
+            EXPECT_NEAR(TheCamera.PosZ, c.startZ + c.moveZ, kStepTolerance);
         }
         if (index == kCases)
             return false;
-        const PadCase& c = kPadCases[index];
+        const PadCase& c = cases[index];
         CameraMgr->InitCamera();
-        TheCamera.PosX = c.posX;
-        TheCamera.PosZ = c.posZ;
+        TheCamera.PosX = c.startX;
+        TheCamera.PosZ = c.startZ;
         ThePelegeso.Direction = -1;
-        pad_.Sticks(c.lX, c.lY, c.lZ, c.lRz);
-        pad_.Button(0, c.button0);
-        pad_.Button(1, c.button1);
+        pad.Sticks(c.lX, c.lY, c.lZ, c.lRz);
+        pad.Button(0, c.button0);
+        pad.Button(1, c.button1);
         return true;
     });
     ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.exitValue, 0);
+}
+
+TEST_F(GamepadInPlay, ButtonsSticksAndTracksIssueTheirCodesOncePerFrame) {
+    RunCases(pad_, kPadCases);
+}
+
+TEST_F(SmallGamepadInPlay, TheMissingStickReadsCentred) {
+    RunCases(pad_, kSmallPadCases);
+}
+
+TEST_F(SmallGamepadInPlay, AtRestNothingMovesFrameAfterFrame) {
+    constexpr int kFrames = 120;
+    float rotX = 0, posX = 0, posZ = 0;
+    int direction = 0;
+    const PlayRun run = RunInPlay([&](int n) {
+        if (n < kWarmUp) {
+            rotX = TheCamera.RotX;
+            posX = TheCamera.PosX;
+            posZ = TheCamera.PosZ;
+            direction = ThePelegeso.Direction;
+            return true;
+        }
+        EXPECT_EQ(Gamepad->State.lZ, 0);
+        EXPECT_EQ(Gamepad->State.lRz, 0);
+        EXPECT_FLOAT_EQ(TheCamera.RotX, rotX) << "frame " << n;
+        EXPECT_FLOAT_EQ(TheCamera.PosX, posX) << "frame " << n;
+        EXPECT_FLOAT_EQ(TheCamera.PosZ, posZ) << "frame " << n;
+        EXPECT_EQ(ThePelegeso.Direction, direction) << "frame " << n;
+        return n < kFrames && !HasFailure();
+    });
+    ASSERT_TRUE(run.started);
+    EXPECT_TRUE(Main.GamepadPresent);
     EXPECT_EQ(run.exitValue, 0);
 }
 
