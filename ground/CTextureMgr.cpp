@@ -100,3 +100,10 @@ unsigned int CTextureMgr::GetMapTex(int TextureID) const {
         return 0;
     return Textures[MAP_TEX_BASE + TextureID];
 }
+
+const char* CTextureMgr::SlotPath(int slot) {
+    for (const SlotFile& entry : kSlotFiles)
+        if (entry.slot == slot)
+            return entry.path;
+    return nullptr;
+}

@@ -19,6 +19,8 @@ class CTextureMgr {
     unsigned int GetTexture(int TextureID) const;
     // The texture name of map tile 0..9 (slot 50 + tile); 0 for other tiles.
     unsigned int GetMapTex(int TextureID) const;
+    // The image file a slot loads, as the game opens it; nullptr for a slot that loads none.
+    static const char* SlotPath(int slot);
 
     pngInfo Info;
     unsigned int Textures[TEXTURE_SLOTS];

@@ -21,14 +21,15 @@ shot docs/title.png
 
 xdotool key --window "$win" Return 2>/dev/null
 sleep 0.5
-# Into the light props along the park path, then on towards the town.
-hold w 0.3
-hold d 0.5
-hold w 2.5
-hold a 1.0
-hold w 3
-hold a 0.5
-hold w 2
-hold e 1.0
+# Up the park, drifting left into the small bushes that line the main path
+# (they stand a few units from the start line, so any small turn reaches
+# them), then north again towards the first street, and a step back to see
+# the town.
+hold w 0.2
+hold a 0.1
+hold w 0.8
+hold d 0.1
+hold w 0.8
+hold e 0.6
 shot docs/play.png
 "$build/tests/shell/xclose" "$win" 2>/dev/null || kill "$GAME_PID"

@@ -4,10 +4,14 @@
 
 namespace {
 
-// Pixel sizes are powers of two; the design units give each picture's intended proportions,
-// which the town's props should roughly keep (walls 3:2, fences 10:3, trees 7:13 ...).
+// Pixel sizes are powers of two; the design units give each picture's proportions, which the
+// town's props keep (walls 3:2, fences 10:3, trees 7:13 ...; tools/town's layout test holds
+// them to it).
 // Lettering on a flat prop reads the right way round from +z for a prop flat along x, and from
-// -x for a prop flat along z; a box shows it the right way round on every upright face.
+// -x for a prop flat along z; a box shows it the right way round on every upright face. A side
+// wall is seen from -x on one side of its building and from +x on the other, and a back wall
+// from -z, so side and back pictures carry no lettering, only symbols that read the same either
+// way round.
 constexpr int kTilePx = 256;
 constexpr double kTileUnits = 10.0;
 constexpr double kWallW = 36.0, kWallH = 24.0;

@@ -142,9 +142,16 @@ void paintHospitalBack(Canvas& c) {
     c.fill(gate, hex(0xC4CCD4));
     for (double y = 16.9; y < 23.2; y += 0.7)
         c.fill(rect(3.0, y, 15.0, y + 0.14), hex(0x8D97A1));
-    drawText(c, {Face::Sans, 1.0, 0.1}, "DELIVERIES", {4.0, 15.1, 14.0, 15.8}, hex(0x4F8FD6));
+    // Symbols instead of words, which would read mirrored from behind: a parcel over the
+    // delivery gate, the cross over the staff door.
+    Shape parcel = rect(8.2, 14.95, 9.8, 15.85, 0.08);
+    c.fill(parcel.grown(0.07), pal::ink);
+    c.fill(parcel, hex(0xC79A5B));
+    c.fill(rect(8.9, 14.95, 9.1, 15.85), hex(0x8A5A36));
     drawDoor(c, {22.0, 16.6, 26.0, 23.2}, hex(0x4F8FD6), pal::white, true, false);
-    drawSignBoard(c, {19.6, 15.0, 28.4, 16.1}, pal::white, hex(0x4F8FD6), {Face::Sans, 0.8},
-                  "STAFF ENTRANCE", hex(0x4F8FD6));
+    Shape plate = rect(22.6, 14.6, 25.4, 16.3, 0.3);
+    c.fill(plate.grown(0.08), pal::ink);
+    c.fill(plate, pal::white);
+    drawCross(c, 24.0, 15.45, 1.3, pal::red);
     drawWindow(c, {30.0, 16.8, 33.0, 20.8}, look);
 }

@@ -124,19 +124,22 @@ const std::vector<Seam>& tileSeams() {
     static const char* mid2 = "Images/Map/roadMiddle2.png";
     static const char* walk = "Images/Map/Sidewalk.png";
     static const std::vector<Seam> seams = {
-        {grass, Side::Right, grass, Side::Left},   {grass, Side::Bottom, grass, Side::Top},
-        {flowers, Side::Left, grass, Side::Right}, {flowers, Side::Right, grass, Side::Left},
-        {flowers, Side::Top, grass, Side::Bottom}, {flowers, Side::Bottom, grass, Side::Top},
-        {path, Side::Bottom, path, Side::Top},     {path, Side::Left, grass, Side::Right},
-        {path, Side::Right, grass, Side::Left},    {hor, Side::Right, hor, Side::Left},
-        {hor, Side::Top, grass, Side::Bottom},     {hor, Side::Bottom, grass, Side::Top},
-        {corner, Side::Top, path, Side::Bottom},   {corner, Side::Right, hor, Side::Left},
-        {corner, Side::Left, grass, Side::Right},  {corner, Side::Bottom, grass, Side::Top},
-        {road, Side::Right, road, Side::Left},     {road, Side::Bottom, road, Side::Top},
-        {mid, Side::Bottom, mid, Side::Top},       {mid, Side::Left, road, Side::Right},
-        {mid, Side::Right, road, Side::Left},      {mid2, Side::Right, mid2, Side::Left},
-        {mid2, Side::Top, road, Side::Bottom},     {mid2, Side::Bottom, road, Side::Top},
-        {walk, Side::Right, walk, Side::Left},     {walk, Side::Bottom, walk, Side::Top},
+        {grass, Side::Right, grass, Side::Left},     {grass, Side::Bottom, grass, Side::Top},
+        {flowers, Side::Left, grass, Side::Right},   {flowers, Side::Right, grass, Side::Left},
+        {flowers, Side::Top, grass, Side::Bottom},   {flowers, Side::Bottom, grass, Side::Top},
+        {flowers, Side::Right, flowers, Side::Left}, {flowers, Side::Bottom, flowers, Side::Top},
+        {path, Side::Bottom, path, Side::Top},       {path, Side::Left, grass, Side::Right},
+        {path, Side::Right, grass, Side::Left},      {hor, Side::Right, hor, Side::Left},
+        {hor, Side::Top, grass, Side::Bottom},       {hor, Side::Bottom, grass, Side::Top},
+        {corner, Side::Top, path, Side::Bottom},     {corner, Side::Right, hor, Side::Left},
+        {corner, Side::Left, grass, Side::Right},    {corner, Side::Bottom, grass, Side::Top},
+        {road, Side::Right, road, Side::Left},       {road, Side::Bottom, road, Side::Top},
+        {mid, Side::Bottom, mid, Side::Top},         {mid, Side::Left, road, Side::Right},
+        {mid, Side::Right, road, Side::Left},        {mid, Side::Top, road, Side::Bottom},
+        {mid, Side::Bottom, road, Side::Top},        {mid2, Side::Right, mid2, Side::Left},
+        {mid2, Side::Top, road, Side::Bottom},       {mid2, Side::Bottom, road, Side::Top},
+        {mid2, Side::Left, road, Side::Right},       {mid2, Side::Right, road, Side::Left},
+        {walk, Side::Right, walk, Side::Left},       {walk, Side::Bottom, walk, Side::Top},
     };
     return seams;
 }

@@ -54,6 +54,14 @@ void drawNeon(Canvas& c, const std::string& text, TextStyle style, Box box, Rgba
     c.fillMask(m, mix(colour, pal::white, 0.6f));
 }
 
+// A neon tube in the outline of a shape, glowing like the lettering.
+void drawNeonShape(Canvas& c, const Shape& s, Rgba colour) {
+    c.fill(s.grown(0.7), Rgba{colour.r, colour.g, colour.b, 0.25f});
+    c.fill(s.grown(0.3), Rgba{colour.r, colour.g, colour.b, 0.5f});
+    c.fill(s.grown(0.12), colour);
+    c.fill(s, mix(colour, pal::white, 0.6f));
+}
+
 void drawBulbs(Canvas& c, Box b, double step) {
     for (double x = b.x0; x <= b.x1 + 1e-6; x += step) {
         c.fill(circle(x, b.y0, 0.22), pal::yellow);
@@ -237,16 +245,31 @@ void paintGameSide(Canvas& c) {
     drawCritter(c, 3.0, 3.2, 0.8, hex(0x6CF0E0));
     drawCritter(c, 14.0, 4.6, 0.6, hex(0x9CFF6A));
     drawCritter(c, 24.0, 3.0, 0.8, hex(0xFF4FA8));
+    // A coin over its slot, and a neon cup between stars: pictures that read the same from
+    // either side, as this wall is seen mirrored on one side of the arcade.
     Shape poster = rect(3.0, 15.2, 13.0, 21.6, 0.3);
     c.fill(poster.grown(0.1), pal::ink);
     c.fill(poster, pal::yellow);
-    drawText(c, {Face::Gothic, 2.0}, "INSERT", {4.0, 15.8, 12.0, 17.8}, pal::ink);
-    drawText(c, {Face::Gothic, 2.0}, "COIN", {4.0, 18.2, 12.0, 20.8}, pal::red);
+    Shape coin = circle(8.0, 17.7, 1.7);
+    c.fill(coin.grown(0.1), pal::ink);
+    c.fill(coin, pal::gold);
+    c.fill(subtract(circle(8.0, 17.7, 1.35), circle(8.0, 17.7, 1.15)), shade(pal::gold, 0.75f));
+    c.fill(star(8.0, 17.75, 0.9, 0.38, 5), pal::yellow);
+    Shape slot = rect(5.6, 20.0, 10.4, 20.9, 0.2);
+    c.fill(slot.grown(0.1), pal::ink);
+    c.fill(slot, hex(0x6F7780));
+    c.fill(rect(6.4, 20.3, 9.6, 20.6), pal::ink);
     Shape hi = rect(16.0, 15.2, 26.0, 21.6, 0.3);
     c.fill(hi.grown(0.1), pal::ink);
     c.fill(hi, hex(0x1A1030));
-    drawNeon(c, "HI-SCORE", {Face::Sans, 1.4}, {16.8, 15.8, 25.2, 17.4}, hex(0x34E6E0));
-    drawNeon(c, "999990", {Face::Sans, 2.0}, {17.0, 18.2, 25.0, 20.8}, pal::yellow);
+    Shape cup = unite({intersect(ellipse(21.0, 16.4, 2.0, 2.6), rect(19.0, 16.4, 23.0, 19.0)),
+                       rect(19.0, 16.2, 23.0, 16.6), rect(20.7, 18.8, 21.3, 20.2),
+                       rect(19.6, 20.1, 22.4, 20.8, 0.15),
+                       subtract(circle(19.0, 17.2, 0.8), circle(19.0, 17.2, 0.5)),
+                       subtract(circle(23.0, 17.2, 0.8), circle(23.0, 17.2, 0.5))});
+    drawNeonShape(c, cup, pal::yellow);
+    drawNeonShape(c, star(17.2, 18.4, 0.75, 0.33, 5), hex(0x34E6E0));
+    drawNeonShape(c, star(24.8, 18.4, 0.75, 0.33, 5), hex(0x34E6E0));
     drawDoor(c, {29.0, 15.0, 33.0, 23.2}, hex(0x6F7780), hex(0x34E6E0), false, false);
     c.fill(rect(0, 23.2, 36, 24), hex(0x241838));
     c.fill(rect(0, 23.2, 36, 23.45), hex(0xFF4FA8));
@@ -292,12 +315,26 @@ void paintBurgerSide(Canvas& c) {
     c.fill(hatch.grown(0.5), pal::ink);
     c.fill(hatch.grown(0.45), pal::white);
     drawGlass(c, hatch, {26.0, 13.8, 34.0, 17.2});
-    drawSignBoard(c, {25.6, 10.4, 34.4, 12.6}, pal::white, pal::red, {Face::Sans, 1.2},
-                  "ORDER HERE", pal::red);
+    // An arrow down to the hatch and a row of stars by the burger: no lettering, as this wall
+    // is seen mirrored on one side of the shop.
+    Shape board = rect(28.0, 10.2, 32.0, 13.0, 0.4);
+    c.fill(board.grown(0.08), pal::ink);
+    c.fill(board, pal::white);
+    c.fill(polygon({{29.3, 10.7},
+                    {30.7, 10.7},
+                    {30.7, 11.6},
+                    {31.4, 11.6},
+                    {30.0, 12.6},
+                    {28.6, 11.6},
+                    {29.3, 11.6}}),
+           pal::red);
     c.fill(rect(0, 18.2, 36, 18.5), pal::ink);
     drawBurger(c, 6.0, 4.6, 4.0);
-    drawText(c, {Face::Gothic, 1.8}, "SINCE 1962", {11.0, 3.6, 23.0, 5.6}, pal::red, pal::white,
-             0.12);
+    for (double x = 11.5; x < 23.0; x += 2.6) {
+        Shape s = star(x, 4.7, 1.0, 0.42, 5);
+        c.fill(s.grown(0.12), pal::white);
+        c.fill(s, pal::red);
+    }
     c.fill(rect(0, 23.2, 36, 24), hex(0x8C2A2A));
 }
 
@@ -317,8 +354,11 @@ void paintBurgerBack(Canvas& c) {
     look.rows = 1;
     drawWindow(c, {21.0, 10.0, 25.0, 14.6}, look);
     drawDoor(c, {27.0, 13.6, 32.0, 23.2}, hex(0x9AA3AD), pal::white, false, false);
-    drawSignBoard(c, {26.4, 10.4, 32.6, 12.4}, pal::white, pal::red, {Face::Sans, 1.0},
-                  "STAFF ONLY", pal::red);
+    // A no-entry roundel instead of words, which would read mirrored from behind.
+    Shape roundel = circle(29.5, 11.4, 1.3);
+    c.fill(roundel.grown(0.1), pal::ink);
+    c.fill(roundel, pal::red);
+    c.fill(rect(28.6, 11.1, 30.4, 11.7, 0.1), pal::white);
     Shape crate = rect(3.0, 19.0, 8.6, 23.2, 0.15);
     c.fill(crate.grown(0.08), pal::ink);
     c.fill(crate, hex(0xC79A5B));

@@ -11,7 +11,7 @@
 namespace {
 
 // The planner gives up after this many frames; the shipped town takes some
-// 13000, and crossing the whole town under 1500.
+// 14000, and crossing the whole town under 1500.
 constexpr int MAX_FRAMES = 500000;
 // Refused steps of a replayed route reported one by one; the rest are counted.
 constexpr int REFUSED_REPORT_LIMIT = 10;

@@ -1,13 +1,15 @@
 // town_check: proves that a town can be finished.
 //
 //   town_check [--tiles FILE] [--props FILE] [--route-out FILE | --replay FILE]
-//              [--plan FILE.png] [--min-weight W] [--pickups]
+//              [--plan FILE.png] [--min-weight W] [--margin M] [--pickups]
 //
 // Validates the tile and prop files, then plays the town with the game's own
 // movement and collision code (or replays a recorded route through it) and
 // reports what was taken, the final weight and the frame each threshold was
-// reached on; --pickups lists every pickup with its frame. Exit value 0 when no problem was found
-// and every record was taken, 1 otherwise, 2 for a wrong command line.
+// reached on; --pickups lists every pickup with its frame. --margin M asks the
+// props below each threshold to outweigh it by the fraction M (0.5: by half).
+// Exit value 0 when no problem was found and every record was taken, 1
+// otherwise, 2 for a wrong command line.
 #include "tools/town/plan_png.h"
 #include "tools/town/report.h"
 
@@ -25,6 +27,7 @@ struct Options {
     std::string Replay;
     std::string Plan;
     float MinWeight = 0;
+    float Margin = 0;
     bool Pickups = false;
 };
 
@@ -50,10 +53,12 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.Plan = value;
         else if (!std::strcmp(flag, "--min-weight"))
             o.MinWeight = std::strtof(value, nullptr);
+        else if (!std::strcmp(flag, "--margin"))
+            o.Margin = std::strtof(value, nullptr);
         else
             return false;
     }
-    return o.RouteOut.empty() || o.Replay.empty();
+    return (o.RouteOut.empty() || o.Replay.empty()) && o.Margin >= 0;
 }
 
 void Append(std::vector<Problem>& to, const std::vector<Problem>& from) {
@@ -67,7 +72,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: town_check [--tiles FILE] [--props FILE] "
                              "[--route-out FILE | --replay FILE] [--plan FILE.png] "
-                             "[--min-weight W] [--pickups]\n");
+                             "[--min-weight W] [--margin M] [--pickups]\n");
         return 2;
     }
     const std::vector<TypeRule> rules = ProbeRules();
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
     findings.Pickups = options.Pickups;
     Append(findings.Problems, tiles.Problems);
     Append(findings.Problems, props.Problems);
-    Append(findings.Problems, ValidateProps(props.Records, rules));
+    Append(findings.Problems, ValidateProps(props.Records, rules, options.Margin));
     findings.Supplies = WeightSupply(props.Records, rules);
 
     Route route;

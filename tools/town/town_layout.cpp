@@ -57,24 +57,56 @@ constexpr float AXIS = 5;
 // Tile rows of the two blocks between the streets.
 constexpr int BLOCKS[][2] = {{20, 34}, {40, 54}};
 
-// Sizes of the props, in world units.
-constexpr float BUILDING_HEIGHT = 24;
-constexpr float HOSPITAL_HEIGHT = 30;
+// Sizes of the props, in world units, in the proportions their pictures are drawn in: walls
+// 3:2, so houses are square in plan; a box shows its picture on all four sides, so boxes are
+// square in plan too.
+constexpr float HOUSE_SIZE = 36;
+constexpr float HOUSE_HEIGHT = 24;
+constexpr float HOSPITAL_SIZE = 54;
+constexpr float HOSPITAL_HEIGHT = 36;
+
+// Every house front with the side wall of its own style, which serves as its back too.
+constexpr Facade HOUSES[] = {
+    {BAKERY, SIDE_1, SIDE_1},       {BUILDING_1, SIDE_1, SIDE_1}, // red brick
+    {DRUG_STORE, SIDE_2, SIDE_2},   {PIZZA, SIDE_2, SIDE_2},      // cream stucco
+    {HOTEL, SIDE_3, SIDE_3},        {POLICE, SIDE_3, SIDE_3},     // grey stone
+    {BUILDING_2, SIDE_4, SIDE_4},                                 // ochre plaster
+    {ARCADE, GAME_SIDE, GAME_SIDE}, {BURGER, BURGER_SIDE, BURGER_BACK},
+};
+
+// A house whose front, facing the start, runs from x0 at depth n0.
+void House(TownPlan& t, int front, float x0, float n0) {
+    for (const Facade& walls : HOUSES)
+        if (walls.Front == front)
+            t.Building(walls, x0, x0 + HOUSE_SIZE, n0, n0 + HOUSE_SIZE, HOUSE_HEIGHT);
+}
 
 void Bush(TownPlan& t, float x, float n) {
     t.Box(BUSH, x - 1.5f, x + 1.5f, n - 1.5f, n + 1.5f, 3);
 }
 void SmallBush(TownPlan& t, float x, float n) {
-    t.Box(SMALL_BUSH, x - 1, x + 1, n - 1, n + 1, 2);
+    t.Box(SMALL_BUSH, x - 1.25f, x + 1.25f, n - 1.25f, n + 1.25f, 2);
 }
 void BigBush(TownPlan& t, float x, float n) {
-    t.Box(BIG_BUSH, x - 2, x + 2, n - 2, n + 2, 4);
+    t.Box(BIG_BUSH, x - 3.5f, x + 3.5f, n - 3.5f, n + 3.5f, 4);
 }
 void Garbage(TownPlan& t, float x, float n) {
-    t.Box(GARBAGE, x - 1, x + 1, n - 1, n + 1, 3);
+    t.Box(GARBAGE, x - 1, x + 1, n - 1, n + 1, 2);
 }
 void Tree(TownPlan& t, float x, float n) {
-    t.Sprite(TREE, x, n, 7, 12);
+    t.Sprite(TREE, x, n, 7, 13);
+}
+// The pizza place's billboard.
+void Billboard(TownPlan& t, float x, float n) {
+    t.Sprite(BIG_SIGN, x, n, 14, 7);
+}
+// The mayor's welcome.
+void MayorSign(TownPlan& t, float x, float n) {
+    t.Sprite(MAYOR_SIGN, x, n, 7, 7);
+}
+// "No litter".
+void SmallSign(TownPlan& t, float x, float n) {
+    t.Sprite(SMALL_SIGN, x, n, 3, 3);
 }
 
 void Streets(TownPlan& t) {
@@ -114,10 +146,13 @@ void SouthPark(TownPlan& t) {
     t.Ground(32, 38, 0, 1, SIDEWALK); // entrance plaza, x -30..40
     t.Ground(28, 31, 0, 2, FLOWERS);  // flower beds beside it
     t.Ground(39, 42, 0, 2, FLOWERS);
+    // The main path runs from the plaza to the first street; the cross path (n 80..90) meets it
+    // on a paved square, since no tile joins paths from three or four sides, and turns north to
+    // the first street at its west end.
     t.Ground(AXIS_TILE, AXIS_TILE, 2, 14, PATH);
-    t.Ground(13, 69, 7, 7, PATH_X); // cross path, n 80..90
-    t.Ground(AXIS_TILE, AXIS_TILE, 7, 7, PATH);
-    t.Ground(12, 12, 7, 7, PATH_CORNER); // turns north to the first street
+    t.Ground(13, 69, 7, 7, PATH_X);
+    t.Ground(AXIS_TILE, AXIS_TILE, 7, 7, SIDEWALK);
+    t.Ground(12, 12, 7, 7, PATH_CORNER);
     t.Ground(12, 12, 8, 14, PATH);
     t.Ground(20, 23, 10, 12, FLOWERS); // x -150..-110, n 110..140
     t.Ground(46, 49, 10, 12, FLOWERS); // x 110..150
@@ -132,8 +167,8 @@ void SouthPark(TownPlan& t) {
     t.FenceZ(FENCE_3, -73, 10, 40);
     t.FenceX(FENCE_3, 40, 80, 43);
     t.FenceZ(FENCE, 83, 10, 40);
-    t.Sprite(SMALL_SIGN, -50, 47, 3, 4);
-    t.Sprite(SMALL_SIGN, 60, 47, 3, 4);
+    SmallSign(t, -50, 47);
+    SmallSign(t, 60, 47);
     // Bushes on the lawns either side of the path.
     for (float x = 35; x <= 155; x += 20)
         for (float n : {60.0f, 100.0f}) {
@@ -147,8 +182,8 @@ void SouthPark(TownPlan& t) {
         Garbage(t, -20, n);
         Garbage(t, 20, n);
     }
-    t.Sprite(SMALL_SIGN, -130, 108, 3, 4);
-    t.Sprite(SMALL_SIGN, 130, 108, 3, 4);
+    SmallSign(t, -130, 108);
+    SmallSign(t, 130, 108);
     // Big bushes along the far edge, trees on the flanks.
     for (float x = 25; x <= 145; x += 40) {
         BigBush(t, AXIS - x, 148);
@@ -163,6 +198,11 @@ void SouthPark(TownPlan& t) {
         Bush(t, -x, 60);
         Bush(t, x, 60);
     }
+    // By the first street: billboards, and the mayor's welcome where it enters the town.
+    for (float x : {-240.0f, 240.0f})
+        Billboard(t, x, 153);
+    for (float x : {-335.0f, 335.0f})
+        MayorSign(t, x, 153);
 }
 
 // Rubbish on the sidewalks of the streets, clear of the crossings.
@@ -185,10 +225,8 @@ void FirstBlock(TownPlan& t) {
     t.Ground(40, 41, 21, 22, FLOWERS);
     t.Ground(29, 30, 32, 33, FLOWERS);
     t.Ground(40, 41, 32, 33, FLOWERS);
-    t.Sprite(TOWN_FLAG, AXIS, 290, 6, 16);
-    t.Sprite(MAYOR_SIGN, AXIS, 265, 6, 6);
-    t.Sprite(BIG_SIGN, AXIS - 55, 216, 8, 8);
-    t.Sprite(BIG_SIGN, AXIS + 55, 216, 8, 8);
+    t.Sprite(TOWN_FLAG, AXIS, 290, 8.75f, 15);
+    MayorSign(t, AXIS, 265);
     BigBush(t, AXIS - 20, 290);
     BigBush(t, AXIS + 20, 290);
     for (float n : {240.0f, 270.0f, 300.0f, 330.0f}) {
@@ -197,14 +235,15 @@ void FirstBlock(TownPlan& t) {
     }
     Garbage(t, AXIS - 35, 230);
     Garbage(t, AXIS + 35, 230);
-    t.Sprite(SMALL_SIGN, AXIS - 10, 340, 3, 4);
+    SmallSign(t, AXIS - 10, 340);
 
-    t.Building({BAKERY, SIDE_1, SIDE_1}, -196, -160, 222, 252, BUILDING_HEIGHT);
-    t.Building({DRUG_STORE, SIDE_2, SIDE_2}, -148, -112, 222, 252, BUILDING_HEIGHT);
-    t.Building({HOTEL, SIDE_3, SIDE_3}, 80, 116, 222, 252, BUILDING_HEIGHT);
-    t.Sprite(HOTEL_SIGN, 98, 213, 6, 8);
-    t.Sprite(HOTEL_SIGN, 98, 262, 6, 8);
-    t.Building({PIZZA, SIDE_4, SIDE_4}, 128, 164, 222, 252, BUILDING_HEIGHT);
+    House(t, BAKERY, -196, 222);
+    House(t, DRUG_STORE, -148, 222);
+    House(t, HOTEL, 80, 222);
+    // The hotel's sign points right, to its door, from the corner of the square.
+    t.Sprite(HOTEL_SIGN, 72, 214, 6, 6);
+    House(t, PIZZA, 128, 222);
+    Billboard(t, 184, 214);
     // Back yards: a fence behind the shops, trees beyond it.
     t.FenceX(FENCE_2, -196, -106, 310);
     t.FenceX(FENCE_4, 76, 166, 310);
@@ -229,20 +268,19 @@ void FirstBlock(TownPlan& t) {
 
 // The second block: offices, the police, the arcade and the burger shop.
 void SecondBlock(TownPlan& t) {
-    const float front = 422, back = 452;
-    t.Building({BUILDING_1, SIDE_1, SIDE_1}, -340, -304, front, back, BUILDING_HEIGHT);
-    t.Building({BUILDING_2, SIDE_2, SIDE_2}, -292, -256, front, back, BUILDING_HEIGHT);
-    t.Building({POLICE, SIDE_3, SIDE_3}, -196, -156, front, back, BUILDING_HEIGHT);
-    t.Sprite(MAYOR_SIGN, -176, 413, 6, 6);
-    t.Building({ARCADE, GAME_SIDE, GAME_SIDE}, -140, -104, front, back, BUILDING_HEIGHT);
-    t.Sprite(BIG_SIGN, -122, 413, 8, 8);
-    t.Building({BUILDING_1, SIDE_4, SIDE_4}, -88, -52, front, back, BUILDING_HEIGHT);
-    t.Building({BURGER, BURGER_SIDE, BURGER_BACK}, 40, 76, front, back, BUILDING_HEIGHT);
-    t.Sprite(BIG_SIGN, 58, 413, 8, 8);
-    t.Building({BUILDING_2, SIDE_1, SIDE_1}, 92, 128, front, back, BUILDING_HEIGHT);
-    t.Building({BUILDING_1, SIDE_2, SIDE_2}, 144, 180, front, back, BUILDING_HEIGHT);
-    t.Building({BUILDING_2, SIDE_3, SIDE_3}, 258, 294, front, back, BUILDING_HEIGHT);
-    t.Building({BUILDING_1, SIDE_4, SIDE_4}, 306, 342, front, back, BUILDING_HEIGHT);
+    const float front = 422;
+    House(t, BUILDING_1, -340, front);
+    House(t, BUILDING_2, -292, front);
+    House(t, POLICE, -194, front);
+    House(t, ARCADE, -140, front);
+    House(t, BUILDING_1, -88, front);
+    // A billboard at the corner of the main avenue.
+    Billboard(t, -38, 414);
+    House(t, BURGER, 40, front);
+    House(t, BUILDING_2, 92, front);
+    House(t, BUILDING_1, 144, front);
+    House(t, BUILDING_2, 258, front);
+    House(t, BUILDING_1, 306, front);
     t.Ground(15, 18, 40, 40, FLOWERS); // in front of the police
     t.Ground(39, 42, 40, 40, FLOWERS); // and of the burger shop
     // Back yards between the buildings and the third street.
@@ -261,33 +299,38 @@ void SecondBlock(TownPlan& t) {
     }
 }
 
-// The far end: the hospital at the head of the main avenue, apartments to
-// either side, trees behind.
+// The far end: the hospital at the head of the main avenue, the farthest thing
+// in town, with apartments to either side and gardens behind them.
 void NorthBlock(TownPlan& t) {
-    t.Ground(AXIS_TILE, AXIS_TILE, 60, 62, PATH);
+    // The path to the hospital's door ends on a paved apron before it.
+    t.Ground(AXIS_TILE, AXIS_TILE, 60, 61, PATH);
+    t.Ground(AXIS_TILE - 1, AXIS_TILE + 1, 62, 62, SIDEWALK);
     t.Ground(30, 33, 60, 62, FLOWERS);
     t.Ground(37, 40, 60, 62, FLOWERS);
-    t.Building({HOSPITAL, HOSPITAL_SIDE, HOSPITAL_BACK}, AXIS - 30, AXIS + 30, 640, 680,
-               HOSPITAL_HEIGHT);
+    const float half = HOSPITAL_SIZE / 2;
+    t.Building({HOSPITAL, HOSPITAL_SIDE, HOSPITAL_BACK}, AXIS - half, AXIS + half, 640,
+               640 + HOSPITAL_SIZE, HOSPITAL_HEIGHT);
     BigBush(t, AXIS - 20, 628);
     BigBush(t, AXIS + 20, 628);
-    t.Sprite(SMALL_SIGN, AXIS + 14, 616, 3, 4);
-    t.Building({BUILDING_2, SIDE_2, SIDE_2}, -196, -160, 622, 652, BUILDING_HEIGHT);
-    t.Building({BUILDING_1, SIDE_1, SIDE_1}, -148, -112, 622, 652, BUILDING_HEIGHT);
-    t.Building({BUILDING_1, SIDE_3, SIDE_3}, 112, 148, 622, 652, BUILDING_HEIGHT);
-    t.Building({BUILDING_2, SIDE_4, SIDE_4}, 160, 196, 622, 652, BUILDING_HEIGHT);
-    for (float n : {650.0f, 700.0f}) {
+    SmallSign(t, AXIS + 14, 616);
+    House(t, BUILDING_2, -196, 622);
+    House(t, BUILDING_1, -148, 622);
+    House(t, BUILDING_1, 112, 622);
+    House(t, BUILDING_2, 160, 622);
+    for (float n : {650.0f, 690.0f}) {
         Tree(t, AXIS - 65, n);
         Tree(t, AXIS + 65, n);
     }
-    for (float x = 120; x <= 300; x += 60) {
-        Tree(t, -x, 700);
-        Tree(t, x, 700);
-        Bush(t, -x - 20, 715);
-        Bush(t, x + 20, 715);
+    for (float n : {668.0f, 686.0f}) {
+        Bush(t, AXIS - 42, n);
+        Bush(t, AXIS + 42, n);
     }
-    for (float x : {-30.0f, 0.0f, 30.0f})
-        Bush(t, AXIS + x, 712);
+    for (float x = 120; x <= 300; x += 60) {
+        Tree(t, -x, 688);
+        Tree(t, x, 688);
+        Bush(t, -x - 20, 675);
+        Bush(t, x + 20, 675);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -53,10 +54,31 @@ void CheckRecord(const PropRecord& r, const std::vector<TypeRule>& rules,
         report("needs weight " + Units(rule.Threshold) + " and stands within reach of the start");
 }
 
+// The props that need the most weight close the town: whatever stands farther
+// in would be left for after them.
+void CheckFarthest(const std::vector<PropRecord>& records, const std::vector<TypeRule>& rules,
+                   std::vector<Problem>& out) {
+    const std::vector<float> thresholds = ThresholdsInUse(records, rules);
+    if (thresholds.empty())
+        return;
+    const float last = thresholds.back();
+    float end = -std::numeric_limits<float>::infinity();
+    for (const PropRecord& r : records)
+        if (RuleOf(rules, r.TexID).Threshold == last)
+            end = std::max(end, FootprintOf(r).N1);
+    for (const PropRecord& r : records) {
+        const float n = FootprintOf(r).N1;
+        if (RuleOf(rules, r.TexID).Threshold < last && n > end)
+            out.push_back({r.Index, Describe(r, rules) + ": stands farther in (depth " + Units(n) +
+                                        ") than the props that need weight " + Units(last) +
+                                        " (depth " + Units(end) + ")"});
+    }
+}
+
 } // namespace
 
 std::vector<Problem> ValidateProps(const std::vector<PropRecord>& records,
-                                   const std::vector<TypeRule>& rules) {
+                                   const std::vector<TypeRule>& rules, float margin) {
     std::vector<Problem> out;
     for (const PropRecord& r : records)
         CheckRecord(r, rules, out);
@@ -74,10 +96,15 @@ std::vector<Problem> ValidateProps(const std::vector<PropRecord>& records,
                                    " leave a lane of only " + Units(lane) + " between them"});
         }
     }
-    for (const Supply& s : WeightSupply(records, rules))
-        if (s.Available < s.Threshold)
+    CheckFarthest(records, rules, out);
+    for (const Supply& s : WeightSupply(records, rules)) {
+        const float needed = s.Threshold * (1 + margin);
+        if (s.Available < needed)
             out.push_back({-1, "the props lighter than " + Units(s.Threshold) + " weigh only " +
-                                   Units(s.Available) + " together"});
+                                   Units(s.Available) + " together" +
+                                   (margin > 0 ? ", short of " + Units(needed) + " with the margin"
+                                               : std::string())});
+    }
     return out;
 }
 
