@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -68,6 +69,10 @@ struct RefusedCase {
     bool windowOpens;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << (c.answer == IDYES ? "answered yes" : "answered no");
+}
+
 class RefusedFullscreen : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedFullscreen, AsksForWindowedModeInstead) {
@@ -108,6 +113,10 @@ struct SetupFailure {
     bool windowMade;
     bool contextMade;
 };
+
+void PrintTo(const SetupFailure& c, std::ostream* out) {
+    *out << c.operation;
+}
 
 class SetupFails : public ::testing::TestWithParam<SetupFailure> {};
 
@@ -157,6 +166,10 @@ struct TeardownFailure {
     const char* text;
 };
 
+void PrintTo(const TeardownFailure& c, std::ostream* out) {
+    *out << c.operation;
+}
+
 class TeardownFails : public ::testing::TestWithParam<TeardownFailure> {};
 
 // Given by the leak checker of a sanitizer build, absent otherwise.
@@ -197,6 +210,10 @@ struct PacingCase {
     const char* name;
     uint32_t start;
 };
+
+void PrintTo(const PacingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Pacing : public ::testing::TestWithParam<PacingCase> {};
 
