@@ -3,6 +3,7 @@
 #include "platform/dinput/dikeys.h"
 #include "platform/seam.h"
 #include "shell/main.h"
+#include "tests/input/own_display.h"
 #include "tests/kit/kit.h"
 
 #include <GL/gl.h>
@@ -319,6 +320,10 @@ long CountFrom(size_t from, const std::string& op) {
 // read it and swaps only without it, then reads the input and runs the step
 // of its state (in the title: Enter starts play) in any case.
 TEST(Shell, AnEscapeFrameIsNotSwappedWhileInputAndTheStateStepStillRun) {
+    // The keyboard is read only while the window has the focus: no other
+    // test's window may take it.
+    const OwnDisplay display;
+    ASSERT_EQ(display.Error(), "");
     constexpr int ESCAPE_FRAME = 3;
     uint32_t now = 1000;
     bool pressEnter = false;
