@@ -47,6 +47,8 @@ bool GlState::operator==(const GlState& other) const {
     return std::memcmp(this, &other, sizeof other) == 0;
 }
 
+namespace {
+
 // The state start-up leaves for the first frame: only depth testing on,
 // no client array, no texture bound, GL's initial blend and alpha functions,
 // the 3-D projection and an identity modelview.
@@ -62,6 +64,8 @@ void ResetToStartUpState() {
     glAlphaFunc(GL_ALWAYS, 0.0f);
     Main.ReSizeGLScene(Main.WindowWidth, Main.WindowHeight);
 }
+
+} // namespace
 
 PairResult RenderBothWays() {
     static WorldSnapshot before;
