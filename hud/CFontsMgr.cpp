@@ -31,6 +31,10 @@ void CFontsMgr::InitFonts() {
 
 unsigned int CFontsMgr::CreateBitmapFont(const char* fontName, int fontSize) {
     const unsigned int base = glGenLists(CHAR_COUNT);
+    // No block reserved (no current context, or GL refused): building from
+    // list 0 would overwrite lists 1 to 95, which belong to others.
+    if (base == 0)
+        return 0;
     HFONT font =
         CreateFontA(fontSize, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
                     CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, fontName);

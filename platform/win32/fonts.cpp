@@ -40,6 +40,10 @@ std::vector<std::unique_ptr<PlatformFont>>& Fonts() {
 const char* const kLookAlikes[] = {"Z003", "URW Chancery L", "TeX Gyre Chorus"};
 
 constexpr int kDefaultCellHeight = 16;
+// The largest cell or em height a font is made at. A glyph bitmap grows with
+// the square of the height, so a larger one would build display lists of
+// hundreds of megabytes; no screen needs characters that tall.
+constexpr int kMaxHeight = 2048;
 
 // Synthetic bold widens each stroke by this fraction of the em, and not at
 // all when that is under half a pixel (26.6 units): a 1-bit glyph would only
@@ -137,12 +141,14 @@ bool FindFamily(const char* family, bool bold, Candidate* out) {
     return found;
 }
 
-// Installed faces from the closest serif to the farthest other font.
+// Every installed face, from the closest serif to the farthest other font.
+// Nothing is trimmed: a face whose characters an earlier face already covers
+// is still a candidate, since that earlier face may turn out unusable.
 std::vector<Candidate> AnyFonts(bool bold) {
     std::vector<Candidate> candidates;
     FcPattern* request = Request("serif", bold);
     FcResult result = FcResultNoMatch;
-    FcFontSet* fonts = FcFontSort(nullptr, request, FcTrue, nullptr, &result);
+    FcFontSet* fonts = FcFontSort(nullptr, request, FcFalse, nullptr, &result);
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         Candidate candidate;
         if (FromPattern(fonts->fonts[i], &candidate))
@@ -180,9 +186,11 @@ long CellUnits(FT_Face face) {
 }
 
 // One glyph as glBitmap takes it: rows from the bottom up, one bit a pixel,
-// the leftmost pixel in the most significant bit. A blank glyph (a space, or
-// a character the face lacks) is one unset pixel: Mesa's display lists lose
-// the advance of a bitmap with no pixels at all.
+// the leftmost pixel in the most significant bit. A character the face lacks
+// is drawn as the face's glyph 0 (its "missing character" glyph, often an
+// empty box), which FreeType loads in its place. A glyph with no pixels (a
+// space) or one FreeType cannot load or render is one unset pixel: Mesa's
+// display lists lose the advance of a bitmap with no pixels at all.
 struct GlyphBitmap {
     int width = 1;
     int height = 1;
@@ -221,7 +229,8 @@ void RenderGlyph(FT_Face face, FT_ULong code, FT_Pos embolden, GlyphBitmap* glyp
     }
 }
 
-// A font of this face, or null when FreeType cannot scale the face.
+// A font of this face, or null when FreeType cannot scale the face or its em
+// would pass the height limit.
 HFONT MakeFont(const Candidate& candidate, int height, bool bold) {
     Face face;
     if (!face.Open(candidate.file, candidate.index))
@@ -234,6 +243,9 @@ HFONT MakeFont(const Candidate& candidate, int height, bool bold) {
     // A cell height scales the em so that ascent plus descent fill the cell.
     font->emSize =
         height < 0 ? pixels * 64 : pixels * 64 * face.get()->units_per_EM / CellUnits(face.get());
+    // A face whose cell is a sliver of its em would need an em beyond the limit.
+    if (font->emSize > FT_F26Dot6{kMaxHeight} * 64)
+        return nullptr;
     Fonts().push_back(std::move(font));
     return Fonts().back().get();
 }
@@ -242,7 +254,8 @@ HFONT MakeFont(const Candidate& candidate, int height, bool bold) {
 
 HFONT CreateFontA(int height, int, int, int, int weight, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
                   DWORD, DWORD, LPCSTR faceName) {
-    if (seam::Enter("CreateFontA"))
+    // Heights beyond the limit either way, INT_MIN among them, make no font.
+    if (seam::Enter("CreateFontA") || height < -kMaxHeight || height > kMaxHeight)
         return nullptr;
     const bool bold = weight >= 600;
     for (const Candidate& candidate : Preferred(faceName, bold)) {

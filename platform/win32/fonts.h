@@ -18,8 +18,9 @@ enum : DWORD { DEFAULT_PITCH = 0 };
 
 // A font of the face `faceName`, or of the closest installed look-alike when
 // that face is missing. A positive `height` is the cell height in pixels
-// (ascent plus descent), a negative one the em height, 0 a default size.
-// A weight of 600 or more asks for bold. NULL only when no usable font is
+// (ascent plus descent), a negative one the em height, 0 a default size;
+// heights beyond 2048 pixels either way make no font (NULL). A weight of 600
+// or more asks for bold. Otherwise NULL only when no usable font is
 // installed at all. Width, escapement, orientation, underline, strike-out,
 // character set, precisions, quality and pitch are accepted and not used:
 // glyphs are always upright, unstyled and of their natural width.

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -26,6 +27,10 @@ struct ContactCase {
     float camX, camZ;         // TheCamera.PosX, PosZ
     bool touched;
 };
+
+void PrintTo(const ContactCase& k, std::ostream* out) {
+    *out << k.what;
+}
 
 class CoreContactBounds : public ::testing::TestWithParam<ContactCase> {
   protected:

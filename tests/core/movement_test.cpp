@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -27,6 +28,10 @@ struct StepCase {
     float angle; // step angle relative to the heading
     bool forward;
 };
+
+void PrintTo(const StepCase& k, std::ostream* out) {
+    *out << "code " << k.code;
+}
 
 class CoreStepCodes : public ::testing::TestWithParam<StepCase> {
   protected:

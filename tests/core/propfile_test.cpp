@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +55,10 @@ void ExpectSlot(const Slot& want, const char* what) {
     EXPECT_EQ(got.Depth, want.Depth);
     EXPECT_EQ(got.Width, want.Width);
     EXPECT_EQ(got.Height, want.Height);
+}
+
+void PrintTo(const FileCase& k, std::ostream* out) {
+    *out << k.what;
 }
 
 class CorePropFile : public ::testing::TestWithParam<FileCase> {

@@ -4,12 +4,15 @@
 // is black.
 #include "tests/core/world.h"
 
+#include "tests/ground/png_writer.h"
 #include "tests/kit/kit.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -52,9 +55,10 @@ class View {
         gluProject(x, y, z, model_, projection_, viewport_, &wx, &wy, &wz);
         return {static_cast<int>(wx), Main.WindowHeight - 1 - static_cast<int>(wy)};
     }
-    bool LitAt(float x, float y, float z) const {
+    bool LitAt(float x, float y, float z) const { return Lit(ColourAt(x, y, z)); }
+    kit::Rgb ColourAt(float x, float y, float z) const {
         const ScreenPoint p = Project(x, y, z);
-        return Lit(kit::Pixel(p.x, p.y));
+        return kit::Pixel(p.x, p.y);
     }
 
   private:
@@ -67,12 +71,16 @@ View PropView() {
     return View([] { glTranslatef(0, -2, 0); });
 }
 
-// Runs the game in an empty folder; on the first frame play begins with the
-// props `setUp` places around a ball at world (0, 0, FAR_Z); the second
-// frame is handed to `check`.
-void RunPlayFrame(const std::function<void()>& setUp, const std::function<void()>& check) {
+// Runs the game in an empty folder (or one that `prepare` fills); on the
+// first frame play begins with the props `setUp` places around a ball at
+// world (0, 0, FAR_Z); the second frame is handed to `check`.
+void RunPlayFrame(const std::function<void()>& setUp, const std::function<void()>& check,
+                  const std::function<void(const std::string&)>& prepare = nullptr) {
     ASSERT_NE(getenv("DISPLAY"), nullptr);
-    ASSERT_EQ(chdir(kit::TempDir().c_str()), 0);
+    const std::string dir = kit::TempDir();
+    if (prepare)
+        prepare(dir);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
     kit::GameRun run;
     run.onFrame = [&](int frame) {
         if (frame == 1) {
@@ -222,6 +230,119 @@ TEST(CoreRender, DrawingLeavesTheMatrixAndStateItPromises) {
             EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
             EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         });
+}
+
+// The fence's picture for the texture tests: 2 x 2 pixels, one colour a
+// quarter. Top row red, green; bottom row blue, yellow.
+constexpr int FENCE = 16;
+const kit::Rgb QUARTERS[2][2] = {{{255, 0, 0}, {0, 255, 0}}, {{0, 0, 255}, {255, 255, 0}}};
+
+void WriteFencePicture(const std::string& dir) {
+    const std::string folder = dir + "/Data/Images/Objects";
+    std::filesystem::create_directories(folder);
+    PngFixture png;
+    png.width = 2;
+    png.height = 2;
+    for (const auto& row : QUARTERS)
+        for (const kit::Rgb& c : row)
+            png.samples.insert(png.samples.end(),
+                               {static_cast<uint16_t>(c.r), static_cast<uint16_t>(c.g),
+                                static_cast<uint16_t>(c.b)});
+    ASSERT_TRUE(WritePng(folder + "/Fence.png", png));
+}
+
+// The picture's colour at texture coordinates (s, t): t = 0 is its top row.
+kit::Rgb PictureAt(float s, float t) {
+    return QUARTERS[t < 0.5f ? 0 : 1][s < 0.5f ? 0 : 1];
+}
+
+struct Corner {
+    float x, y, z, s, t;
+};
+
+// One face, its four corners in the order the drawing rules list them: each
+// quarter of the face shows the quarter of the picture its texture
+// coordinates give.
+void ExpectPicture(const View& view, const Corner (&v)[4], const char* what) {
+    for (float a : {0.25f, 0.75f}) {
+        for (float b : {0.25f, 0.75f}) {
+            auto mix = [&](float Corner::*field) {
+                return v[0].*field + a * (v[1].*field - v[0].*field) +
+                       b * (v[3].*field - v[0].*field);
+            };
+            const kit::Rgb want = PictureAt(mix(&Corner::s), mix(&Corner::t));
+            const kit::Rgb seen = view.ColourAt(mix(&Corner::x), mix(&Corner::y), mix(&Corner::z));
+            EXPECT_TRUE(seen.r == want.r && seen.g == want.g && seen.b == want.b)
+                << what << " at (" << a << ", " << b << "): seen " << seen.r << " " << seen.g << " "
+                << seen.b << ", picture " << want.r << " " << want.g << " " << want.b;
+        }
+    }
+}
+
+TEST(CoreRender, StandingPropsShowTheirPictureUpright) {
+    RunPlayFrame(
+        [] {
+            core::Place(0, FENCE, -20, FAR_Z - 10, 0, 8, 6); // flat along x
+            core::Place(1, FENCE, 10, FAR_Z - 10, 6, 6, 6);  // box, front at FAR_Z - 10
+            core::Place(2, FENCE, 22, FAR_Z - 40, 20, 0, 8); // flat along z
+        },
+        [] {
+            const View view = PropView();
+            const float z = FAR_Z - 10;
+            // Flat along x, seen from its front: the picture's top left at
+            // the prop's upper left.
+            ExpectPicture(
+                view, {{-20, 0, z, 0, 1}, {-12, 0, z, 1, 1}, {-12, 6, z, 1, 0}, {-20, 6, z, 0, 0}},
+                "flat along x");
+            ExpectPicture(view,
+                          {{10, 0, z, 0, 1}, {16, 0, z, 1, 1}, {16, 6, z, 1, 0}, {10, 6, z, 0, 0}},
+                          "box front");
+            ExpectPicture(
+                view,
+                {{10, 6, z, 0, 1}, {16, 6, z, 1, 1}, {16, 6, z - 6, 1, 0}, {10, 6, z - 6, 0, 0}},
+                "box top");
+            const float z0 = FAR_Z - 40, z1 = FAR_Z - 20;
+            ExpectPicture(
+                view, {{22, 0, z0, 0, 1}, {22, 0, z1, 1, 1}, {22, 8, z1, 1, 0}, {22, 8, z0, 0, 0}},
+                "flat along z");
+        },
+        WriteFencePicture);
+}
+
+TEST(CoreRender, CarriedPropsShowTheirPictureAsTheyTurnWithIt) {
+    RunPlayFrame(
+        [] {
+            // Turned a little, so that the prop flat along z is not seen edge on.
+            TheCamera.RotX = 35.0f;
+            auto carry = [](int slot, float width, float depth, float height, float stickX,
+                            float stickZ) {
+                core::Place(slot, FENCE, 0, 0, depth, width, height);
+                TheObjects[slot].InWorld = 0;
+                TheObjects[slot].StickX = stickX;
+                TheObjects[slot].StickZ = stickZ;
+            };
+            carry(0, 4, 0, 5, 8, 0);  // flat along x: x 6..10 in the plane z = 0
+            carry(1, 0, 4, 5, -8, 0); // flat along z: z -10..-6 in the plane x = 0
+            carry(2, 4, 2, 4, -9, 2); // box: x -11..-7, z 0..2
+            // Every other slot stands in the town, with nothing to draw.
+            for (int i = 3; i < MAX_OBJECTS; ++i)
+                TheObjects[i].InWorld = 1;
+        },
+        [] {
+            const View ball([] { glTranslatef(-TheCamera.PosX, 0, -TheCamera.PosZ); });
+            ExpectPicture(ball,
+                          {{6, 0, 0, 0, 1}, {6, 5, 0, 0, 0}, {10, 5, 0, 1, 0}, {10, 0, 0, 1, 1}},
+                          "carried flat along x");
+            // The quarter turn carries the quad's x onto +z.
+            ExpectPicture(
+                ball, {{0, 0, -10, 0, 1}, {0, 5, -10, 0, 0}, {0, 5, -6, 1, 0}, {0, 0, -6, 1, 1}},
+                "carried flat along z");
+            // The box's face towards +z runs its picture from +x to -x.
+            ExpectPicture(
+                ball, {{-11, 0, 2, 1, 1}, {-7, 0, 2, 0, 1}, {-7, 4, 2, 0, 0}, {-11, 4, 2, 1, 0}},
+                "carried box, face towards +z");
+        },
+        WriteFencePicture);
 }
 
 } // namespace

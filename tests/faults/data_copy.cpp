@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <unistd.h>
@@ -49,6 +50,10 @@ DataCopy::DataCopy(bool withData) : dir_(kit::TempDir()) {
     }
     if (chdir(dir_.c_str()) != 0)
         throw std::runtime_error("cannot enter " + dir_);
+}
+
+void PrintTo(Damage damage, std::ostream* out) {
+    *out << DamageName(damage);
 }
 
 std::vector<char> DataCopy::Shipped(const std::string& file) {

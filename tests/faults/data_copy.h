@@ -3,12 +3,15 @@
 // removed, emptied, cut short or replaced by random bytes.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 enum class Damage { Missing, Empty, Truncated, RandomBytes };
 
 const char* DamageName(Damage damage);
+// Its name, for the names of the tests that take a damage as parameter.
+void PrintTo(Damage damage, std::ostream* out);
 
 class DataCopy {
   public:

@@ -8,12 +8,16 @@
 #include "tests/kit/kit.h"
 
 #include <GL/gl.h>
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -170,6 +174,44 @@ TEST(Fonts, AFailedFontHasBaseZeroAndTheOthersStillWork) {
     });
 }
 
+TEST(Fonts, WithoutAListBlockNothingIsBuilt) {
+    // No rendering context is current: glGenLists reserves nothing and gives
+    // 0, and lists from 0 on are not the font's to fill.
+    CFontsMgr fonts;
+    seam::SetCallLogging(true);
+    EXPECT_EQ(fonts.CreateBitmapFont("Monotype Corsiva", 35), 0u);
+    seam::SetCallLogging(false);
+    EXPECT_EQ(seam::CallLog(), std::vector<std::string>{}) << "no font made, selected or built";
+}
+
+TEST(Fonts, CleanUpDeletesEachFontsBlockAndSkipsEmptyEntries) {
+    OnFirstFrame([] {
+        // Lists 1 to 95 are what deleting from a zero entry would remove.
+        std::vector<unsigned int> low;
+        for (unsigned int list = 1; list < 96; ++list)
+            if (glIsList(list))
+                low.push_back(list);
+        ASSERT_FALSE(low.empty()) << "the game's fonts start at list 1";
+        CFontsMgr fonts;
+        const unsigned int first = fonts.CreateBitmapFont("DejaVu Sans", 20);
+        const unsigned int third = fonts.CreateBitmapFont("DejaVu Sans", 10);
+        ASSERT_NE(first, 0u);
+        ASSERT_NE(third, 0u);
+        fonts.listBase[0] = first;
+        fonts.listBase[2] = third;
+        fonts.CleanUp();
+        for (unsigned int base : {first, third})
+            for (unsigned int list = base; list < base + 96; ++list)
+                EXPECT_FALSE(glIsList(list)) << list;
+        for (unsigned int list : low)
+            EXPECT_TRUE(glIsList(list)) << list;
+        EXPECT_EQ(fonts.listBase[0], first);
+        EXPECT_EQ(fonts.listBase[1], 0u);
+        EXPECT_EQ(fonts.listBase[2], third);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    });
+}
+
 TEST(Fonts, WithNoFontInstalledEveryBaseIsZero) {
     // A fontconfig set-up that knows no font directory at all.
     const std::string dir = kit::TempDir();
@@ -237,6 +279,62 @@ TEST(FontLayer, ANegativeHeightIsTheEmAndLargerThanTheCell) {
         EXPECT_GT(count(Picture("DejaVu Serif", -30, "Mg")),
                   count(Picture("DejaVu Serif", 30, "Mg")));
     });
+}
+
+HFONT BoldFont(int height, const char* face = "DejaVu Serif") {
+    return CreateFontA(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, 0, face);
+}
+
+TEST(FontLayer, EveryHeightHasADefinedOutcome) {
+    // Beyond 2048 pixels either way there is no font; within, there is one.
+    struct Case {
+        int height;
+        bool made;
+    } const cases[] = {
+        {INT_MIN, false}, {INT_MIN + 1, false}, {-2049, false}, {2049, false}, {INT_MAX, false},
+        {-2048, true},    {2048, true},         {-1, true},     {0, true},     {1, true},
+        {35, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(BoldFont(c.height) != nullptr, c.made) << c.height;
+}
+
+// Output of a command, one entry a line.
+std::vector<std::string> Lines(const std::string& command) {
+    std::vector<std::string> lines;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return lines;
+    char line[1024];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text = line;
+        text.erase(text.find_last_not_of('\n') + 1);
+        lines.push_back(text);
+    }
+    pclose(pipe);
+    return lines;
+}
+
+TEST(FontLayer, AFaceThatCannotBeReadIsPassedOverForTheNextOne) {
+    // Two copies of one face, so that the second adds no character to the
+    // first. Fontconfig indexes both; then the one it sorts first is
+    // emptied (the folder's time stays, so the index stays as it was).
+    const std::vector<std::string> face = Lines("fc-match -f '%{file}\\n' 'DejaVu Serif:bold'");
+    ASSERT_EQ(face.size(), 1u);
+    const std::string dir = kit::TempDir();
+    const std::string fonts = dir + "/fonts";
+    std::filesystem::create_directory(fonts);
+    std::filesystem::copy_file(face[0], fonts + "/a.ttf");
+    std::filesystem::copy_file(face[0], fonts + "/b.ttf");
+    const std::string conf = dir + "/fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?><fontconfig><dir>" << fonts << "</dir><cachedir>"
+                        << dir << "</cachedir></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    ASSERT_EQ(std::system("fc-cache"), 0);
+    const std::vector<std::string> sorted = Lines("fc-match -a -f '%{file}\\n' 'serif:bold'");
+    ASSERT_EQ(sorted.size(), 2u);
+    std::ofstream(sorted[0], std::ios::trunc);
+    EXPECT_NE(BoldFont(35, "No Such Face At All"), nullptr);
 }
 
 TEST(FontLayer, SelectAndBuildNeedADeviceContextAndAFont) {

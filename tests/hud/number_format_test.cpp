@@ -1,11 +1,20 @@
 // The weight text: four significant digits in the runtime's short form.
+
+// Before any GL header: the platform header defines the calling-convention macros.
+#include "shell/main.h"
+
 #include "hud/NumberFormat.h"
+
+#include "ball/CPelegesoMgr.h"
+#include "ball/pelegeso.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -20,6 +29,10 @@ struct Case {
     double value;
     const char* text;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.text << " from " << std::setprecision(17) << c.value;
+}
 
 class FourDigits : public ::testing::TestWithParam<Case> {};
 
@@ -42,11 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{1.5e-7, "1.5e-007"}));
 
 TEST(NumberFormat, WeightAfterTakingABushAFenceAndGarbage) {
-    float weight = 0.0f;
-    weight += 2.1f;
-    weight += 0.4f;
-    weight += 1.2f;
-    EXPECT_EQ(Format(static_cast<double>(weight)), "3.7");
+    ThePelegeso.Weight = 0.0f;
+    for (int type : {14, 16, 17})
+        PelegesoMgr->AddWeight(type);
+    EXPECT_EQ(Format(static_cast<double>(ThePelegeso.Weight)), "3.7");
 }
 
 TEST(NumberFormat, ExtremesFitTheBufferAndReadSanely) {

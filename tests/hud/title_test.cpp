@@ -10,6 +10,7 @@
 #include "tests/kit/kit.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -126,6 +127,10 @@ struct EnterCase {
     const char* name;
     int scriptFrame; // Enter is pressed on this script frame; 0: during the pause
 };
+
+void PrintTo(const EnterCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EnterKey : public ::testing::TestWithParam<EnterCase> {};
 

@@ -6,9 +6,38 @@
 #include <GL/gl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace kit {
+namespace {
+
+// The folders TempDir made, and the process that made them: a child forked
+// from it exits without touching them.
+struct TempDirs {
+    std::vector<std::string> paths;
+    pid_t owner = getpid();
+};
+
+// Never destroyed: it is read at exit, after static objects may be gone.
+TempDirs& Made() {
+    static TempDirs* made = new TempDirs;
+    return *made;
+}
+
+void RemoveTempDirs() {
+    const TempDirs& made = Made();
+    if (getpid() != made.owner || ::testing::UnitTest::GetInstance()->Failed())
+        return;
+    for (const std::string& path : made.paths) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+}
+
+} // namespace
 
 FakeClock::FakeClock(uint32_t start, uint32_t step) : now_(start), step_(step) {
     seam::SetTickSource([this] {
@@ -81,6 +110,10 @@ std::string TempDir() {
     const char* dir = mkdtemp(pattern);
     if (!dir)
         throw std::runtime_error("mkdtemp failed");
+    TempDirs& made = Made();
+    if (made.paths.empty())
+        std::atexit(RemoveTempDirs);
+    made.paths.emplace_back(dir);
     return dir;
 }
 

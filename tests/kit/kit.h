@@ -59,7 +59,9 @@ void SaveFrame(const std::string& path);
 // The repository root, where the game's Data folder is.
 std::string SourceDir();
 
-// Makes a fresh temporary folder and returns its path.
+// Makes a fresh temporary folder and returns its path. The folder and all in
+// it go when the process exits, unless a test of it failed: then it stays for
+// looking at what the test left there.
 std::string TempDir();
 
 } // namespace kit

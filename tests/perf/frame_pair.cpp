@@ -24,15 +24,19 @@ FrameImage ReadFrame() {
 }
 
 GlState ReadGlState() {
-    static const GLenum CAPS[] = {GL_TEXTURE_2D,  GL_BLEND,        GL_ALPHA_TEST,
-                                  GL_LIGHTING,    GL_LIGHT1,       GL_DEPTH_TEST,
-                                  GL_CULL_FACE,   GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY,
-                                  GL_NORMAL_ARRAY};
+    static const GLenum CAPS[] = {GL_TEXTURE_2D,   GL_BLEND,        GL_ALPHA_TEST,
+                                  GL_LIGHTING,     GL_LIGHT1,       GL_DEPTH_TEST,
+                                  GL_CULL_FACE,    GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY,
+                                  GL_NORMAL_ARRAY, GL_COLOR_ARRAY};
     static_assert(sizeof CAPS / sizeof CAPS[0] == sizeof GlState{}.enabled, "one flag a cap");
     GlState state{};
     for (size_t i = 0; i < sizeof CAPS / sizeof CAPS[0]; ++i)
         state.enabled[i] = glIsEnabled(CAPS[i]);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &state.texture);
+    glGetIntegerv(GL_BLEND_SRC, &state.blendSource);
+    glGetIntegerv(GL_BLEND_DST, &state.blendDestination);
+    glGetIntegerv(GL_ALPHA_TEST_FUNC, &state.alphaFunction);
+    glGetFloatv(GL_ALPHA_TEST_REF, &state.alphaReference);
     glGetIntegerv(GL_MATRIX_MODE, &state.matrixMode);
     glGetFloatv(GL_MODELVIEW_MATRIX, state.modelview);
     glGetFloatv(GL_PROJECTION_MATRIX, state.projection);
@@ -43,15 +47,37 @@ bool GlState::operator==(const GlState& other) const {
     return std::memcmp(this, &other, sizeof other) == 0;
 }
 
+namespace {
+
+// The state start-up leaves for the first frame: only depth testing on,
+// no client array, no texture bound, GL's initial blend and alpha functions,
+// the 3-D projection and an identity modelview.
+void ResetToStartUpState() {
+    for (GLenum cap :
+         {GL_TEXTURE_2D, GL_BLEND, GL_ALPHA_TEST, GL_LIGHTING, GL_LIGHT1, GL_CULL_FACE})
+        glDisable(cap);
+    glEnable(GL_DEPTH_TEST);
+    for (GLenum array : {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_NORMAL_ARRAY, GL_COLOR_ARRAY})
+        glDisableClientState(array);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glAlphaFunc(GL_ALWAYS, 0.0f);
+    Main.ReSizeGLScene(Main.WindowWidth, Main.WindowHeight);
+}
+
+} // namespace
+
 PairResult RenderBothWays() {
     static WorldSnapshot before;
     before.Take();
     PairResult result;
+    ResetToStartUpState();
     LiteralDrawing = true;
     Main.Render();
     result.literal = ReadFrame();
     result.literalState = ReadGlState();
     before.Restore();
+    ResetToStartUpState();
     LiteralDrawing = false;
     Main.Render();
     result.fast = ReadFrame();

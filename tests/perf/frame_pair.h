@@ -16,10 +16,14 @@ struct FrameImage {
 FrameImage ReadFrame();
 
 // The GL state a frame leaves behind that drawing operations promise
-// (enables, bound texture, client arrays, matrices).
+// (enables, client arrays, bound texture, blend and alpha functions,
+// matrices).
 struct GlState {
-    unsigned char enabled[10];
+    unsigned char enabled[11];
     int texture;
+    int blendSource, blendDestination;
+    int alphaFunction;
+    float alphaReference;
     int matrixMode;
     float modelview[16], projection[16];
     bool operator==(const GlState& other) const;
@@ -35,8 +39,10 @@ struct PairResult {
     int firstX = -1, firstY = -1;
 };
 
-// Renders the current frame with each path in turn (the state the frame
-// advances is put back in between); the fast one stays in the back buffer.
+// Renders the current frame with each path in turn, each from the same GL
+// state as start-up leaves it (so neither inherits what the other left), and
+// with the state the frame advances put back in between; the fast one stays
+// in the back buffer.
 PairResult RenderBothWays();
 
 // Writes a frame as a PPM file, for looking at a difference.

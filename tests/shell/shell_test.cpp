@@ -1,13 +1,18 @@
 // The application shell run for real: start question, window and context
 // set-up with every failure path, tear-down, message handling and pacing.
+#include "platform/dinput/dikeys.h"
 #include "platform/seam.h"
 #include "shell/main.h"
+#include "tests/input/own_display.h"
 #include "tests/kit/kit.h"
 
 #include <GL/gl.h>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +73,10 @@ struct RefusedCase {
     bool windowOpens;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << (c.answer == IDYES ? "answered yes" : "answered no");
+}
+
 class RefusedFullscreen : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedFullscreen, AsksForWindowedModeInstead) {
@@ -108,6 +117,10 @@ struct SetupFailure {
     bool windowMade;
     bool contextMade;
 };
+
+void PrintTo(const SetupFailure& c, std::ostream* out) {
+    *out << c.operation;
+}
 
 class SetupFails : public ::testing::TestWithParam<SetupFailure> {};
 
@@ -152,10 +165,78 @@ INSTANTIATE_TEST_SUITE_P(
         SetupFailure{"wglMakeCurrent", "Can't Activate The GL Rendering Context.", true, true}),
     [](const ::testing::TestParamInfo<SetupFailure>& info) { return info.param.operation; });
 
+// The calls that release what start-up made, in the order they were made.
+std::vector<std::string> TeardownSteps() {
+    static const std::set<std::string> steps = {
+        "ChangeDisplaySettingsA", "ShowCursor",  "wglMakeCurrent",
+        "wglDeleteContext",       "ReleaseDC",   "DestroyWindow",
+        "UnregisterClassA",       "MessageBoxA", "IDirectInputDevice8A::Unacquire"};
+    std::vector<std::string> seen;
+    for (const std::string& op : seam::CallLog())
+        if (steps.count(op))
+            seen.push_back(op);
+    return seen;
+}
+
+// KillGLWindow's order: the desktop's display mode and the cursor back (full
+// screen only), the context released and deleted, the device context, the
+// window and its class released, each failure reported right after its step,
+// and then the input devices let go (keyboard and mouse, each unacquired and
+// then released, which unacquires it again).
+std::vector<std::string> ExpectedTeardown(bool fullScreen, const std::string& failing = "") {
+    std::vector<std::string> steps;
+    if (fullScreen)
+        steps = {"ChangeDisplaySettingsA", "ShowCursor"};
+    for (const char* op :
+         {"wglMakeCurrent", "wglDeleteContext", "ReleaseDC", "DestroyWindow", "UnregisterClassA"}) {
+        steps.emplace_back(op);
+        if (failing == op)
+            steps.emplace_back("MessageBoxA");
+    }
+    steps.insert(steps.end(), 4, "IDirectInputDevice8A::Unacquire");
+    return steps;
+}
+
+// The cursor's show count, read without changing it.
+int CursorCount() {
+    const int count = ShowCursor(TRUE) - 1;
+    ShowCursor(FALSE);
+    return count;
+}
+
+class Teardown : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Teardown, ReleasesEverythingInOrder) {
+    const bool fullScreen = GetParam();
+    int cursorBefore = 0;
+    kit::GameRun run;
+    run.onFrame = [&](int) {
+        // What KillGLWindow reads to tell a full-screen window.
+        Main.Fullscreen = fullScreen;
+        cursorBefore = CursorCount();
+        seam::SetCallLogging(true);
+        return false;
+    };
+    EXPECT_EQ(run.Run(), 0);
+    seam::SetCallLogging(false);
+    EXPECT_EQ(TeardownSteps(), ExpectedTeardown(fullScreen));
+    EXPECT_EQ(CursorCount(), cursorBefore + (fullScreen ? 1 : 0)) << "ShowCursor(TRUE)";
+    EXPECT_EQ(run.boxes.size(), 1u) << "only the start question";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Teardown, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "FullScreen" : "Windowed");
+                         });
+
 struct TeardownFailure {
     const char* operation;
     const char* text;
 };
+
+void PrintTo(const TeardownFailure& c, std::ostream* out) {
+    *out << c.operation;
+}
 
 class TeardownFails : public ::testing::TestWithParam<TeardownFailure> {};
 
@@ -166,6 +247,7 @@ TEST_P(TeardownFails, ReportsAndGoesOn) {
     const TeardownFailure& c = GetParam();
     kit::GameRun run;
     run.onFrame = [&](int) {
+        Main.Fullscreen = 1;
         seam::SetCallLogging(true);
         seam::FailNextCall(c.operation);
         // A context whose deletion failed stays allocated for good, as it
@@ -179,8 +261,8 @@ TEST_P(TeardownFails, ReportsAndGoesOn) {
     EXPECT_EQ(run.boxes[1].text, c.text);
     EXPECT_EQ(run.boxes[1].caption, "SHUTDOWN ERROR");
     EXPECT_EQ(run.boxes[1].style, unsigned(MB_OK | MB_ICONINFORMATION));
-    // The remaining steps still run: the class is unregistered last.
-    EXPECT_GT(LastIndex("UnregisterClassA"), LastIndex(c.operation) - 1);
+    // The steps after the failed one still run, in their order.
+    EXPECT_EQ(TeardownSteps(), ExpectedTeardown(true, c.operation));
     seam::SetCallLogging(false);
 }
 
@@ -197,6 +279,10 @@ struct PacingCase {
     const char* name;
     uint32_t start;
 };
+
+void PrintTo(const PacingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Pacing : public ::testing::TestWithParam<PacingCase> {};
 
@@ -223,6 +309,67 @@ INSTANTIATE_TEST_SUITE_P(Clocks, Pacing,
                          [](const ::testing::TestParamInfo<PacingCase>& info) {
                              return info.param.name;
                          });
+
+// Entries of the call log from position `from` on that are named `op`.
+long CountFrom(size_t from, const std::string& op) {
+    const auto& log = seam::CallLog();
+    return std::count(log.begin() + static_cast<long>(std::min(from, log.size())), log.end(), op);
+}
+
+// One pass of the loop draws the frame, tests Escape as the previous pass
+// read it and swaps only without it, then reads the input and runs the step
+// of its state (in the title: Enter starts play) in any case.
+TEST(Shell, AnEscapeFrameIsNotSwappedWhileInputAndTheStateStepStillRun) {
+    // The keyboard is read only while the window has the focus: no other
+    // test's window may take it.
+    const OwnDisplay display;
+    ASSERT_EQ(display.Error(), "");
+    constexpr int ESCAPE_FRAME = 3;
+    uint32_t now = 1000;
+    bool pressEnter = false;
+    // The clock is read as the next pass draws its frame: Enter goes down
+    // then, after that pass's Escape test has its keys but before its input read.
+    seam::SetTickSource([&] {
+        if (pressEnter && Logged("PeekMessageA")) {
+            kit::FeedKeys({DIK_ESCAPE, DIK_RETURN});
+            pressEnter = false;
+        }
+        return now++;
+    });
+    uint32_t lastSwappedStart = 0;
+    kit::GameRun run;
+    run.onFrame = [&](int frame) {
+        EXPECT_EQ(Main.GameState, GAME_STATE_TITLE);
+        if (frame < ESCAPE_FRAME)
+            return true;
+        // Read by the input update after this swap; Escape ends the next pass.
+        kit::FeedKeys({DIK_ESCAPE});
+        pressEnter = true;
+        lastSwappedStart = Main.FrameStartTick;
+        seam::SetCallLogging(true);
+        return frame < 50;
+    };
+    EXPECT_EQ(run.Run(), 0);
+    seam::SetCallLogging(false);
+    seam::SetTickSource(nullptr);
+    seam::SetKeyFeed(false);
+
+    EXPECT_EQ(run.frames, ESCAPE_FRAME) << "the frame after Escape was read is not swapped";
+    EXPECT_GT(Main.FrameStartTick, lastSwappedStart) << "that frame was drawn";
+    EXPECT_EQ(Main.GameState, GAME_STATE_PLAYING) << "the title's step ran after the input read";
+    const auto& log = seam::CallLog();
+    const size_t escapePass =
+        static_cast<size_t>(std::find(log.begin(), log.end(), "PeekMessageA") - log.begin());
+    const size_t teardown =
+        static_cast<size_t>(std::find(log.begin(), log.end(), "wglMakeCurrent") - log.begin());
+    ASSERT_LT(escapePass, teardown);
+    const long readsPerUpdate = CountFrom(0, "IDirectInputDevice8A::GetDeviceState") -
+                                CountFrom(escapePass, "IDirectInputDevice8A::GetDeviceState");
+    EXPECT_GT(readsPerUpdate, 0);
+    EXPECT_EQ(CountFrom(escapePass, "IDirectInputDevice8A::GetDeviceState"), readsPerUpdate)
+        << "one input update in the Escape pass";
+    EXPECT_EQ(CountFrom(escapePass, "SwapBuffers"), 0);
+}
 
 TEST(Shell, MinimisingStopsDrawingAndRestoringResumesIt) {
     kit::FakeClock clock;
