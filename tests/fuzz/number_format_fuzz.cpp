@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <regex>
 #include <string>
 
 namespace {
@@ -35,6 +34,49 @@ std::string Format(double value, size_t size) {
     return buffer.get();
 }
 
+// The digits from `at` on, at most `most` of them; moves `at` past them.
+size_t Digits(const std::string& text, size_t& at, size_t most) {
+    size_t count = 0;
+    while (at < text.size() && count < most && text[at] >= '0' && text[at] <= '9')
+        ++at, ++count;
+    return count;
+}
+
+// A fraction after its point: empty, or digits whose last is not 0.
+bool TrimmedFraction(const std::string& digits) {
+    for (char c : digits)
+        if (c < '0' || c > '9')
+            return false;
+    return digits.empty() || digits.back() != '0';
+}
+
+// One digit 1 to 9, the point, at most three more without a trailing zero,
+// and a signed three-digit exponent.
+bool IsExponentialForm(const std::string& body) {
+    const size_t e = body.find('e');
+    if (e == std::string::npos || e < 2 || body[0] < '1' || body[0] > '9' || body[1] != '.')
+        return false;
+    const std::string fraction = body.substr(2, e - 2);
+    size_t at = e + 1;
+    if (fraction.size() > 3 || !TrimmedFraction(fraction) || at >= body.size() ||
+        (body[at] != '+' && body[at] != '-'))
+        return false;
+    ++at;
+    return Digits(body, at, 3) == 3 && at == body.size();
+}
+
+// 0, or up to five digits without a leading zero; then, when there is a
+// point, a fraction without a trailing zero.
+bool IsFixedForm(const std::string& body) {
+    size_t at = 0;
+    const size_t whole = Digits(body, at, 5);
+    if (whole == 0 || (whole > 1 && body[0] == '0'))
+        return false;
+    if (at == body.size())
+        return true;
+    return body[at] == '.' && TrimmedFraction(body.substr(at + 1));
+}
+
 void CheckForm(double value, const std::string& text) {
     if (std::isnan(value)) {
         FUZZ_CHECK(text == "nan");
@@ -54,15 +96,10 @@ void CheckForm(double value, const std::string& text) {
     const int exponent = DecimalExponent(value);
 
     if (exponent < -1 || exponent > kDigits - 1) {
-        // One digit, the point, at most three more without trailing zeros,
-        // and a signed three-digit exponent.
-        static const std::regex exponential("[1-9]\\.([0-9]{0,2}[1-9])?e[+-][0-9]{3}");
-        FUZZ_CHECK(std::regex_match(body, exponential));
+        FUZZ_CHECK(IsExponentialForm(body));
     } else {
-        // Fixed: the point stays unless no fraction digit is left to write,
-        // and no zero ends the fraction.
-        static const std::regex fixedForm("(0|[1-9][0-9]{0,4})(\\.([0-9]*[1-9])?)?");
-        FUZZ_CHECK(std::regex_match(body, fixedForm));
+        // Fixed: the point stays unless no fraction digit is left to write.
+        FUZZ_CHECK(IsFixedForm(body));
         FUZZ_CHECK((body.find('.') != std::string::npos) == (exponent < kDigits - 1));
         std::string significant;
         for (char c : body)
