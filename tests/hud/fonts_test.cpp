@@ -225,16 +225,25 @@ TEST(Fonts, WithNoFontInstalledEveryBaseIsZero) {
     });
 }
 
-// True when fontconfig knows a face of exactly this family.
-bool Installed(const char* family) {
-    const std::string command = std::string("fc-list '") + family + "' family";
+// Output of a command, one entry a line.
+std::vector<std::string> Lines(const std::string& command) {
+    std::vector<std::string> lines;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
-        return false;
-    char line[256];
-    const bool any = std::fgets(line, sizeof line, pipe) != nullptr;
+        return lines;
+    char line[1024];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text = line;
+        text.erase(text.find_last_not_of('\n') + 1);
+        lines.push_back(text);
+    }
     pclose(pipe);
-    return any;
+    return lines;
+}
+
+// True when fontconfig knows a face of exactly this family.
+bool Installed(const char* family) {
+    return !Lines(std::string("fc-list '") + family + "' family").empty();
 }
 
 // The pixels of `text` printed with a font made here from `face`.
@@ -297,22 +306,6 @@ TEST(FontLayer, EveryHeightHasADefinedOutcome) {
         {35, true}};
     for (const Case& c : cases)
         EXPECT_EQ(BoldFont(c.height) != nullptr, c.made) << c.height;
-}
-
-// Output of a command, one entry a line.
-std::vector<std::string> Lines(const std::string& command) {
-    std::vector<std::string> lines;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return lines;
-    char line[1024];
-    while (std::fgets(line, sizeof line, pipe)) {
-        std::string text = line;
-        text.erase(text.find_last_not_of('\n') + 1);
-        lines.push_back(text);
-    }
-    pclose(pipe);
-    return lines;
 }
 
 TEST(FontLayer, AFaceThatCannotBeReadIsPassedOverForTheNextOne) {

@@ -38,11 +38,8 @@ size=$(client_size "$win")
     fail "the game does not run in the installed data folder"
 # The title's letter blocks, drawn with the installed pictures: colourful, not
 # the white of untextured faces.
-for _ in $(seq 100); do
-    look "$win" 160 120 320 240 && [ "$LIT" -gt 150 ] && [ "$COLOURS" -gt 200 ] && break
-    sleep 0.1
-done
-[ "$LIT" -gt 150 ] && [ "$COLOURS" -gt 200 ] || fail "no textured title seen: lit=$LIT colours=$COLOURS"
+wait_look "$win" 100 '[ "$LIT" -gt 150 ] && [ "$COLOURS" -gt 200 ]' 160 120 320 240 ||
+    fail "no textured title seen: lit=$LIT colours=$COLOURS"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself"
 "$xclose" "$win"
 wait_exit "$GAME_PID" || fail "the close request did not end the game"

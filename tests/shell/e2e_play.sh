@@ -18,16 +18,12 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 answer "Start FullScreen?" Escape || fail "no start question taking No"
 win=$(wait_window "Pelegeso Vesldurian") || fail "no game window after No"
 key() { timeout 5 xdotool key --window "$win" "$1" 2>/dev/null; }
-# seen WHAT TRIES CHECK X Y W H: looks up to TRIES times, a tenth of a second
-# apart, until CHECK (a shell test on LIT, COLOURS, R, G, B) holds.
+# seen WHAT TRIES CHECK X Y W H: wait_look on the game window, or the test fails.
 seen() {
     local what=$1 tries=$2 check=$3
     shift 3
-    for _ in $(seq "$tries"); do
-        look "$win" "$@" "$shots/last.ppm" && eval "$check" && return 0
-        sleep 0.1
-    done
-    fail "$what not seen: lit=$LIT colours=$COLOURS mean=$R $G $B (last look: $shots/last.ppm)"
+    wait_look "$win" "$tries" "$check" "$@" "$shots/last.ppm" ||
+        fail "$what not seen: lit=$LIT colours=$COLOURS mean=$R $G $B (last look: $shots/last.ppm)"
 }
 weight_panel=(2 452 180 26)
 item_panel=(540 400 98 78)

@@ -104,6 +104,19 @@ look() {
     read -r R G B < <(sed -n 's/^mean=//p' <<<"$out")
 }
 
+# wait_look WINDOW TRIES CHECK X Y W H [OUT.ppm]: looks up to TRIES times, a
+# tenth of a second apart, until CHECK (a shell test on LIT, COLOURS, R, G, B)
+# holds; false when it never does, with the last look's values left set.
+wait_look() {
+    local window=$1 tries=$2 check=$3
+    shift 3
+    for _ in $(seq "$tries"); do
+        look "$window" "$@" && eval "$check" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
