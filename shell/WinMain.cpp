@@ -30,6 +30,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, char*, int) {
     MSG msg{};
     bool done = false;
     while (!done) {
+        // Departure: with no frame to pace it, an inactive loop waits for the
+        // next message, at most a frame's length, instead of running flat out.
+        if (!Main.Active && !SpinPacing)
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, FRAME_TICKS, QS_ALLINPUT);
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT)
                 break;

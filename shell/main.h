@@ -9,6 +9,9 @@
 constexpr int GAME_STATE_PLAYING = 10;
 constexpr int GAME_STATE_TITLE = 11;
 
+// The shortest frame, in milliseconds of the tick count.
+constexpr uint32_t FRAME_TICKS = 12;
+
 constexpr int MAP_ROWS = 70;
 constexpr int MAP_COLS = 100;
 
@@ -69,6 +72,10 @@ extern CGamepad* Gamepad;
 
 extern float LightAmbient[4];
 extern float LightDiffuse[4];
+
+// The pacing as first written: the frame wait spins all of its 12 ms and an
+// inactive loop runs without waiting. Only the benchmark sets it, to compare.
+extern bool SpinPacing;
 
 // What Enter does in the title: the HUD's last item cleared, the town's props
 // read, camera and ball reset, and play begun.

@@ -9,6 +9,8 @@
 
 #include <GL/gl.h>
 
+bool SpinPacing = false;
+
 int CMain::Render() {
     FrameStartTick = GetTickCount();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -21,8 +23,13 @@ int CMain::Render() {
     // Hand the frame to the rasteriser now: a software renderer that defers
     // its rasterising to the buffer swap would otherwise idle through the wait.
     glFlush();
+    // Departure: the wait sleeps through most of the 12 ms instead of spinning
+    // all of it, so the game does not hold a whole core; it still spins the
+    // last stretch on the tick count, so a frame lasts as long as before.
+    if (!SpinPacing)
+        SleepTicksSince(FrameStartTick, FRAME_TICKS);
     // Frames last at least 12 ms; the unsigned difference survives a tick wrap.
-    while (static_cast<uint32_t>(GetTickCount() - FrameStartTick) < 12u) {
+    while (static_cast<uint32_t>(GetTickCount() - FrameStartTick) < FRAME_TICKS) {
     }
     return TRUE;
 }

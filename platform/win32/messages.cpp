@@ -163,3 +163,27 @@ void PostQuitMessage(int exitCode) {
     Q().quitPosted = true;
     Q().quitCode = exitCode;
 }
+
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE*, BOOL, DWORD milliseconds, DWORD) {
+    if (seam::Enter("MsgWaitForMultipleObjects") || count != 0)
+        return WAIT_FAILED;
+    Queue& q = Q();
+    if (q.messages.empty())
+        Pump();
+    if (!q.messages.empty() || q.quitPosted)
+        return WAIT_OBJECT_0;
+    // Scripted time never passes by waiting.
+    if (seam::HasTickSource())
+        return WAIT_TIMEOUT;
+    const int timeout = milliseconds > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int>(milliseconds);
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_Delay(static_cast<Uint32>(timeout)); // no window, so no message can come
+        return WAIT_TIMEOUT;
+    }
+    if (!SDL_WaitEventTimeout(nullptr, timeout))
+        return WAIT_TIMEOUT;
+    // The wait leaves SDL's end-of-poll mark ahead of the new event; without
+    // it the next poll reads the event at once instead of a pass later.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
+    return WAIT_OBJECT_0;
+}

@@ -1,15 +1,52 @@
 #include "platform/seam.h"
 #include "platform/win32/win32.h"
 
+#include <cerrno>
 #include <time.h>
+
+namespace {
+
+constexpr int64_t kNsPerMs = 1000000;
+constexpr int64_t kNsPerSecond = 1000000000;
+
+// How long before the tick is due the sleep ends: longer than a sleep on
+// CLOCK_MONOTONIC overshoots its deadline on an idle 2-core machine (the
+// pacing benchmark's --sleep-overshoot measures it), so the caller's spin
+// on the tick count, not the sleep, decides when the frame ends.
+constexpr int64_t kSpinNs = 500000;
+
+int64_t MonotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * kNsPerSecond + now.tv_nsec;
+}
+
+} // namespace
 
 DWORD GetTickCount() {
     if (seam::HasTickSource())
         return seam::Ticks();
     // Milliseconds since the system started, wrapping at 2^32.
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u +
-                        static_cast<uint64_t>(now.tv_nsec) / 1000000u;
-    return static_cast<DWORD>(ms);
+    return static_cast<DWORD>(MonotonicNs() / kNsPerMs);
+}
+
+void SleepTicksSince(DWORD start, DWORD ms) {
+    seam::Enter("SleepTicksSince");
+    // Scripted time never passes by sleeping.
+    if (seam::HasTickSource())
+        return;
+    const int64_t now = MonotonicNs();
+    const int64_t nowMs = now / kNsPerMs;
+    // The unsigned difference, as the caller's test, survives a tick wrap.
+    const DWORD passed = static_cast<DWORD>(nowMs) - start;
+    if (passed >= ms)
+        return;
+    // The tick count reaches start + ms at this whole millisecond.
+    const int64_t due = (nowMs + (ms - passed)) * kNsPerMs - kSpinNs;
+    if (due <= now)
+        return;
+    const timespec until{static_cast<time_t>(due / kNsPerSecond),
+                         static_cast<long>(due % kNsPerSecond)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
 }

@@ -50,8 +50,12 @@ typedef PlatformGdiObject* HCURSOR;
 typedef PlatformGdiObject* HBRUSH;
 typedef PlatformGdiObject* HMENU;
 
-inline WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
-inline WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
+inline WORD LOWORD(uintptr_t v) {
+    return static_cast<WORD>(v & 0xFFFF);
+}
+inline WORD HIWORD(uintptr_t v) {
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
 inline uintptr_t MAKELONG(WORD lo, WORD hi) {
     return static_cast<uintptr_t>(lo) | (static_cast<uintptr_t>(hi) << 16);
 }
@@ -159,8 +163,8 @@ enum : DWORD {
     WS_THICKFRAME = 0x00040000,
     WS_MINIMIZEBOX = 0x00020000,
     WS_MAXIMIZEBOX = 0x00010000,
-    WS_OVERLAPPEDWINDOW = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
-                          WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+    WS_OVERLAPPEDWINDOW =
+        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
     WS_EX_WINDOWEDGE = 0x00000100,
     WS_EX_APPWINDOW = 0x00040000,
 };
@@ -177,6 +181,11 @@ enum : BYTE { PFD_TYPE_RGBA = 0, PFD_MAIN_PLANE = 0 };
 
 // Message retrieval.
 enum : UINT { PM_NOREMOVE = 0, PM_REMOVE = 1 };
+
+// Waiting for messages.
+typedef void* HANDLE;
+enum : DWORD { WAIT_OBJECT_0 = 0, WAIT_TIMEOUT = 258, WAIT_FAILED = 0xFFFFFFFF };
+enum : DWORD { QS_ALLINPUT = 0x04FF };
 
 #define IDI_WINLOGO reinterpret_cast<LPCSTR>(32517)
 #define IDC_ARROW reinterpret_cast<LPCSTR>(32512)
@@ -210,4 +219,12 @@ BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageA(const MSG* msg);
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll,
+                                DWORD milliseconds, DWORD wakeMask);
 DWORD GetTickCount();
+
+// The layer's own, with no system counterpart: sleeps until shortly before
+// GetTickCount() - start reaches ms, by a clock finer than the tick, leaving
+// the last stretch, which a sleep may overshoot, to the caller's look at the
+// tick count. Returns at once when that much has passed or time is scripted.
+void SleepTicksSince(DWORD start, DWORD ms);
