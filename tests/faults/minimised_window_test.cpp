@@ -2,12 +2,18 @@
 // minimised no frame is drawn and held keys do nothing; once it is back the
 // game draws and takes keys again, and goes on to the end of the run.
 #include "camera/camera.h"
+#include "platform/dinput/dikeys.h"
+#include "platform/seam.h"
 #include "shell/main.h"
 #include "tests/faults/fault_run.h"
 #include "tests/faults/window_manager.h"
+#include "tests/input/own_display.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -93,5 +99,67 @@ INSTANTIATE_TEST_SUITE_P(Faults, MinimisedWindow,
                          [](const testing::TestParamInfo<When>& info) {
                              return std::string(info.param.name);
                          });
+
+// Under the real clock, while minimised, the loop waits for each message or
+// for a frame's length before a pass, so it passes no faster than its pace.
+TEST(MinimisedLoop, PassesAtMostOncePerMessageOrFrameLengthAndMovesNothing) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kMinimisedMs = 400;
+    const OwnDisplay display;
+    ASSERT_EQ(display.Error(), "");
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    enum Phase { Starting, Minimising, Minimised } phase = Starting;
+    int playFrames = 0, minimisingPasses = 0, passes = 0;
+    uint32_t lastFrameTick = 0;
+    structCamera camera{};
+    bool still = true;
+    Clock::time_point since;
+    double minimisedMs = 0.0;
+
+    kit::GameRun run;
+    run.onFrame = [&](int) {
+        switch (phase) {
+        case Starting:
+            if (Main.GameState == GAME_STATE_TITLE) {
+                kit::FeedKeys({DIK_RETURN});
+            } else if (++playFrames < 10) {
+                kit::FeedKeys({DIK_W}); // held on while minimised
+            } else {
+                EXPECT_TRUE(wm::Minimise());
+                phase = Minimising;
+            }
+            return playFrames < 200;
+        case Minimising:
+            if (Main.Active)
+                return ++minimisingPasses < 5000; // the window event never came
+            lastFrameTick = Main.FrameStartTick;
+            camera = TheCamera;
+            seam::SetCallLogging(true);
+            seam::ClearCallLog();
+            since = Clock::now();
+            phase = Minimised;
+            return true;
+        case Minimised:
+            ++passes;
+            still &= std::memcmp(&camera, &TheCamera, sizeof camera) == 0;
+            minimisedMs = std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+            return minimisedMs < kMinimisedMs;
+        }
+        return false;
+    };
+    EXPECT_EQ(run.Run(), 0);
+    seam::SetCallLogging(false);
+    kit::FeedKeys({});
+    ASSERT_EQ(phase, Minimised);
+    const auto& log = seam::CallLog();
+    const long messages = std::count(log.begin(), log.end(), "DispatchMessageA");
+    seam::ClearCallLog();
+    EXPECT_EQ(Main.FrameStartTick, lastFrameTick) << "a frame was drawn while minimised";
+    EXPECT_TRUE(still) << "a held key moved the ball while minimised";
+    // A wait may end a little early by SDL's millisecond clock: count 11 ms.
+    EXPECT_LE(passes, messages + static_cast<long>(minimisedMs / 11.0) + 2)
+        << passes << " passes and " << messages << " messages in " << minimisedMs << " ms";
+    EXPECT_GT(passes, 0);
+}
 
 } // namespace
