@@ -2,6 +2,7 @@
 // the literal drawing calls and with the fast drawing path, side by side in
 // one run. A program to run on demand (tools/bench/run.sh), not a test.
 #include "tools/bench/game_run.h"
+#include "tools/bench/pacing.h"
 #include "tools/bench/run_plan.h"
 #include "tools/bench/startup.h"
 
@@ -83,6 +84,8 @@ void PrintTable(const std::vector<bench::SceneResult>& results) {
 int main(int argc, char** argv) {
     if (argc == 2 && !std::strcmp(argv[1], bench::FIRST_FRAME_OPTION))
         return bench::RunToFirstFrame();
+    if (argc >= 2 && !std::strcmp(argv[1], bench::PACING_OPTION))
+        return bench::RunPacing(argc - 1, argv + 1);
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
