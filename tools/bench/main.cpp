@@ -44,17 +44,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return options.frames > 0 && options.titleFrames > 0 && options.startupRuns > 0;
 }
 
-std::string LoadAverage() {
-    char text[128] = "?";
-    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (!std::fgets(text, sizeof text, f))
-            std::strcpy(text, "?");
-        std::fclose(f);
-    }
-    text[std::strcspn(text, "\n")] = '\0';
-    return text;
-}
-
 void PrintTable(const std::vector<bench::SceneResult>& results) {
     std::printf("\nframe work in ms (median / 99th percentile) and frames a second of the paced "
                 "loop\n");
@@ -100,7 +89,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "DISPLAY is not set\n");
         return 2;
     }
-    std::printf("load average at start: %s\n", LoadAverage().c_str());
+    std::printf("load average at start: %s\n", bench::LoadAverage().c_str());
 
     const bench::Startup startup = bench::MeasureStartup(options.startupRuns);
 
@@ -127,6 +116,6 @@ int main(int argc, char** argv) {
                 startup.medianMs, startup.worstMs, options.startupRuns, STARTUP_TARGET_MS);
     std::printf("peak memory: %ld KiB to the first title frame, %ld KiB over the whole run\n",
                 startup.peakKb, usage.ru_maxrss);
-    std::printf("load average at end: %s\n", LoadAverage().c_str());
+    std::printf("load average at end: %s\n", bench::LoadAverage().c_str());
     return 0;
 }

@@ -199,17 +199,6 @@ void PrintResults(const std::vector<SceneTotals>& results) {
                 "2%% of a core and at most about 85 swaps a second.\n");
 }
 
-std::string LoadAverage() {
-    char text[128] = "?";
-    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (!std::fgets(text, sizeof text, f))
-            std::strcpy(text, "?");
-        std::fclose(f);
-    }
-    text[std::strcspn(text, "\n")] = '\0';
-    return text;
-}
-
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;

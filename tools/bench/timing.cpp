@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <numeric>
 #include <time.h>
 
@@ -11,6 +13,17 @@ double NowMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+std::string LoadAverage() {
+    char text[128] = "?";
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(text, sizeof text, f))
+            std::strcpy(text, "?");
+        std::fclose(f);
+    }
+    text[std::strcspn(text, "\n")] = '\0';
+    return text;
 }
 
 Summary Summarise(std::vector<double>& samples) {

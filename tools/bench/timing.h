@@ -2,12 +2,16 @@
 // swaps, attributed to the drawing path the frame between them used.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace bench {
 
 // Milliseconds on the monotonic clock, with sub-millisecond resolution.
 double NowMs();
+
+// The load average line of /proc/loadavg, or "?".
+std::string LoadAverage();
 
 struct Summary {
     double median;
