@@ -5,6 +5,7 @@
 #include "shell/main.h"
 #include "tests/kit/kit.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -93,10 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Pacing, UnderTheRealClockFramesLastAtLeast12MillisecondsAndTheWaitSleeps) {
     std::vector<uint32_t> starts;
+    int swapInterval = -1;
     kit::GameRun run;
     run.onFrame = [&](int frame) {
-        if (frame == 2)
+        if (frame == 2) {
             seam::SetCallLogging(true);
+            swapInterval = SDL_GL_GetSwapInterval();
+        }
         starts.push_back(Main.FrameStartTick);
         return frame < 12;
     };
@@ -107,6 +111,7 @@ TEST(Pacing, UnderTheRealClockFramesLastAtLeast12MillisecondsAndTheWaitSleeps) {
         EXPECT_GE(starts[i] - starts[i - 1], FRAME_TICKS) << "frame " << i;
     EXPECT_GE(Logged("SleepTicksSince"), 10) << "every frame asks the layer to sleep";
     EXPECT_EQ(Logged("MsgWaitForMultipleObjects"), 0) << "an active loop waits for no message";
+    EXPECT_EQ(swapInterval, 0) << "a swap that waits for the display slows the game";
     seam::ClearCallLog();
 }
 
