@@ -11,7 +11,7 @@ want=(build-essential cmake pkg-config
 mode=${1:-play}
 if [ "$mode" = test ] || [ "$mode" = shots ]; then
     want+=(xvfb xdotool x11-utils x11-apps libx11-dev googletest libgtest-dev lame fontconfig
-           clang libclang-rt-14-dev dpkg-dev desktop-file-utils valgrind)
+           clang libclang-rt-14-dev dpkg-dev desktop-file-utils valgrind openbox)
 fi
 [ "$mode" = shots ] && want+=(imagemagick)
 

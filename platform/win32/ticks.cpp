@@ -31,9 +31,8 @@ DWORD GetTickCount() {
 }
 
 void SleepTicksSince(DWORD start, DWORD ms) {
-    seam::Enter("SleepTicksSince");
     // Scripted time never passes by sleeping.
-    if (seam::HasTickSource())
+    if (seam::Enter("SleepTicksSince") || seam::HasTickSource())
         return;
     const int64_t now = MonotonicNs();
     const int64_t nowMs = now / kNsPerMs;
