@@ -4,6 +4,8 @@
 // hospital, the heaviest of all, closes the main axis at the far end.
 #include "tools/town/town_plan.h"
 
+#include <utility>
+
 namespace {
 
 // Prop types (texture slots).
@@ -333,6 +335,24 @@ void NorthBlock(TownPlan& t) {
     }
 }
 
+// Litter dropped at the entrance, in the ball's way from the first step. The
+// ball starts at x = 0, on the west edge of the main path, and W held alone
+// rolls it along that edge over a piece every second or so; a player who
+// turns a little either way rolls into the pieces fanning out beside it.
+// Added last, so the records before them keep their numbers.
+void EntranceLitter(TownPlan& t) {
+    for (auto [x, n] : {std::pair{1.0f, 15.0f},
+                        {0.0f, 40.0f},
+                        {1.5f, 65.0f},
+                        {0.5f, 95.0f},
+                        {1.0f, 125.0f},
+                        {0.0f, 155.0f}})
+        Garbage(t, x, n);
+    for (float side : {-1.0f, 1.0f})
+        for (auto [x, n] : {std::pair{5.0f, 30.0f}, {10.0f, 35.0f}, {18.0f, 56.0f}, {22.0f, 70.0f}})
+            Garbage(t, side * x, n);
+}
+
 } // namespace
 
 TownPlan BuildTown() {
@@ -343,5 +363,6 @@ TownPlan BuildTown() {
     SecondBlock(t);
     NorthBlock(t);
     StreetRubbish(t);
+    EntranceLitter(t);
     return t;
 }
