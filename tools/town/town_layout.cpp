@@ -348,8 +348,18 @@ void EntranceLitter(TownPlan& t) {
                         {1.0f, 125.0f},
                         {0.0f, 155.0f}})
         Garbage(t, x, n);
+    // The path lies to the right of that line and the bushes lining it to the left,
+    // so a slight turn either way passes beside them and needs pieces of its own.
+    for (auto [x, n] :
+         {std::pair{4.0f, 52.0f}, {6.0f, 80.0f}, {8.0f, 110.0f}, {-12.0f, 72.0f}, {-16.0f, 100.0f}})
+        Garbage(t, x, n);
     for (float side : {-1.0f, 1.0f})
-        for (auto [x, n] : {std::pair{5.0f, 30.0f}, {10.0f, 35.0f}, {18.0f, 56.0f}, {22.0f, 70.0f}})
+        for (auto [x, n] : {std::pair{5.0f, 30.0f},
+                            {10.0f, 35.0f},
+                            {18.0f, 56.0f},
+                            {24.0f, 50.0f},
+                            {22.0f, 70.0f},
+                            {30.0f, 85.0f}})
             Garbage(t, side * x, n);
 }
 
