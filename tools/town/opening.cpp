@@ -23,6 +23,7 @@ std::vector<Opening> PlayOpenings(const std::vector<PropRecord>& records,
                                   const std::vector<int>& turns) {
     std::vector<Opening> out;
     for (int turn : turns) {
+        // A step the town bounds refuse is left out, as the keyboard leaves it out.
         const Outcome run = ReplayRoute(records, {}, OpeningRoute(turn));
         Opening o;
         o.Turn = turn;

@@ -10,7 +10,7 @@
 #include <vector>
 
 struct Findings {
-    std::vector<Problem> Problems; // from the files and the run, in that order
+    std::vector<Problem> Problems; // from the files, the openings and the run, in that order
     std::vector<Supply> Supplies;
     Outcome Run;
     std::vector<Opening> Openings;

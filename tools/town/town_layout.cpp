@@ -337,8 +337,9 @@ void NorthBlock(TownPlan& t) {
 
 // Litter dropped at the entrance, in the ball's way from the first step. The
 // ball starts at x = 0, on the west edge of the main path, and W held alone
-// rolls it along that edge over a piece every second or so; a player who
-// turns a little either way rolls into the pieces fanning out beside it.
+// rolls it along that edge and onto the square over a piece every second or
+// so; a player who turns a little either way rolls into the pieces fanning out
+// beside it.
 // Added last, so the records before them keep their numbers.
 void EntranceLitter(TownPlan& t) {
     for (auto [x, n] : {std::pair{1.0f, 15.0f},
@@ -346,7 +347,8 @@ void EntranceLitter(TownPlan& t) {
                         {1.5f, 65.0f},
                         {0.5f, 95.0f},
                         {1.0f, 125.0f},
-                        {0.0f, 155.0f}})
+                        {0.0f, 155.0f},
+                        {1.0f, 235.0f}})
         Garbage(t, x, n);
     // The path lies to the right of that line and the bushes lining it to the left,
     // so a slight turn either way passes beside them and needs pieces of its own.
