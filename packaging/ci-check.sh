@@ -54,12 +54,13 @@ check_manual /usr/share/man/man6/pelegeso.6.gz
 check_doc_links /usr/share/doc/pelegeso
 # The menu's command, found on the search path of a player's session (root's has no games).
 player_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)
+player_path=${player_path:-/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games}
 command=$(sed -n 's/^Exec=//p' "$entry")
-[ "$(PATH=${player_path:-/usr/bin:/bin:/usr/games} command -v "$command")" = /usr/games/pelegeso ] ||
+[ "$(PATH=$player_path command -v "$command")" = /usr/games/pelegeso ] ||
     fail "the menu entry's command '$command' is not /usr/games/pelegeso"
 start_x 1024x768 || exit 1
 cd "$tmp" || exit 1
-SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} PATH=${player_path:-/usr/bin:/bin:/usr/games} "$command" </dev/null &
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} PATH=$player_path "$command" </dev/null &
 GAME_PID=$!
 answer "Start FullScreen?" Escape || fail "no start question taking No"
 win=$(wait_window "Pelegeso Vesldurian") || fail "no game window after No"
