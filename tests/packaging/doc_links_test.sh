@@ -4,6 +4,7 @@
 # Markdown files, so an installed copy of them has working links; each kind of dead link is
 # reported and web addresses and anchors are left alone.
 set -u
+cmake=${1:-cmake}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 . "$source_dir/tests/shell/xlib.sh"
 . "$source_dir/tests/packaging/layout.sh"
@@ -28,7 +29,7 @@ pelegeso_doc_files(files README.md)
 list(JOIN files " " files)
 message("\${files}")
 CMAKE
-chosen=$(cmake -P "$tmp/choose.cmake" 2>&1)
+chosen=$("$cmake" -P "$tmp/choose.cmake" 2>&1)
 expected="README.md docs/title.png tools/town/README.md LICENSE tools/town/plan.png"
 [ "$chosen" = "$expected" ] || fail "chose '$chosen', not '$expected'"
 
