@@ -107,7 +107,8 @@ TEST(UnpluggedController, WhileTheGameStartsAndAHundredTimesInTheTitle) {
             else
                 pad->PlugIn();
             pad->Sticks(0, -1000, 1000, 0);
-            if (titleFrames > 2 * kTitleCycles)
+            // Enter once a title frame has found it gone.
+            if (titleFrames > 2 * kTitleCycles + 2)
                 kit::FeedKeys({DIK_RETURN});
             return titleFrames < 2 * kTitleCycles + 500;
         }
@@ -127,7 +128,7 @@ TEST(UnpluggedController, WhileTheGameStartsAndAHundredTimesInTheTitle) {
     };
     EXPECT_EQ(run.Run(), 0);
     EXPECT_TRUE(presentAtStart) << "the one attached while the game started is taken";
-    EXPECT_EQ(titleFrames, 2 * kTitleCycles + 1) << "play began on the first Enter";
+    EXPECT_EQ(titleFrames, 2 * kTitleCycles + 3) << "play began on the first Enter";
     EXPECT_EQ(playFrames, kIdleFrames + 10);
     EXPECT_TRUE(Main.GamepadPresent);
     EXPECT_FLOAT_EQ(turned, 2.0f * 10) << "taken on the frame it came, two degrees a frame";

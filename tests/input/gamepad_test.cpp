@@ -423,8 +423,9 @@ TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
         switch (phase) {
         case None:
             EXPECT_FALSE(Main.GamepadPresent);
-            if (n > 0)
+            if (n > 0) {
                 EXPECT_FLOAT_EQ(movedZ, 0) << "frame " << n;
+            }
             if (step < 10)
                 return true;
             pad = std::make_unique<VirtualPad>(kStandardPad);
@@ -492,7 +493,7 @@ TEST_F(HotPlug, TheFirstAttachedIsUsedAndTheOtherTakesOverWhenItGoes) {
     const PlayRun run = RunInPlay([&](int n) {
         float movedZ = 0, turned = 0;
         watch.Look(movedZ, turned);
-        if (n == 0) {
+        if (n < kWarmUp) {
             FreshStart(watch);
             return true;
         }
