@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -478,7 +477,6 @@ TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
     EXPECT_LE(firstUsed, kSecond) << "used within a second";
     EXPECT_GE(otherUsed, 1);
     EXPECT_LE(otherUsed, kSecond);
-    std::printf("used %d and %d frames after plugging in\n", firstUsed, otherUsed);
 }
 
 TEST_F(HotPlug, TheFirstAttachedIsUsedAndTheOtherTakesOverWhenItGoes) {
