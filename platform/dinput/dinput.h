@@ -53,8 +53,8 @@ constexpr HRESULT DIERR_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
 constexpr HRESULT DIERR_NOAGGREGATION = static_cast<HRESULT>(0x80040110u);
 constexpr HRESULT DIERR_UNSUPPORTED = static_cast<HRESULT>(0x80004001u);
 constexpr HRESULT DIERR_GENERIC = static_cast<HRESULT>(0x80004005u);
-constexpr HRESULT DIERR_UNPLUGGED =
-    static_cast<HRESULT>(0x80040209u); // the device is gone for good
+// The device was unplugged: it stays gone, even when plugged in again.
+constexpr HRESULT DIERR_UNPLUGGED = static_cast<HRESULT>(0x80040209u);
 
 // Enumeration callbacks answer one of these.
 constexpr BOOL DIENUM_STOP = 0;
