@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -21,6 +22,10 @@ struct MappingCase {
     const char* fileVariable; // the file SDL_GAMECONTROLLERCONFIG_FILE names; null: unset
     int start;                // the raw button Start is mapped to, -1: not a controller
 };
+
+void PrintTo(const MappingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // "$7" in a file's text stands for the stick's mapping line with Start on
 // raw button 7; "<folder>" makes a folder in the file's place.
