@@ -8,19 +8,24 @@
 constexpr DWORD GAMEPAD_LEVEL = DISCL_EXCLUSIVE | DISCL_FOREGROUND;
 constexpr LONG AXIS_MIN = -1000;
 constexpr LONG AXIS_MAX = 1000;
-// A controller that keeps answering DIERR_INPUTLOST (it was unplugged) is
-// tried this often per frame, so it cannot hold up the loop.
+// A controller that keeps answering DIERR_INPUTLOST is tried this often per
+// frame, so it cannot hold up the loop.
 constexpr int ACQUIRE_ATTEMPTS = 5;
 
 CGamepad::CGamepad() : DI(nullptr), Device(nullptr), Caps{}, State{} {}
 
 CGamepad::~CGamepad() {
-    if (Device) {
-        Device->Unacquire();
-        Device->Release();
-    }
+    ReleaseDevice();
     if (DI)
         DI->Release();
+}
+
+void CGamepad::ReleaseDevice() {
+    if (!Device)
+        return;
+    Device->Unacquire();
+    Device->Release();
+    Device = nullptr;
 }
 
 BOOL CALLBACK EnumJoysticksCallback(const DIDEVICEINSTANCEA* instance, void*) {
@@ -44,8 +49,12 @@ BOOL CALLBACK EnumAxesCallback(const DIDEVICEOBJECTINSTANCEA* object, void*) {
     return DIENUM_CONTINUE;
 }
 
+// Runs again for every later look: the DirectInput object is kept, and a
+// device left by a set-up that failed is let go first.
 bool CGamepad::Initialize() {
-    if (FAILED(DirectInput8Create(Main.InstanceHandle, DIRECTINPUT_VERSION, IID_IDirectInput8A,
+    ReleaseDevice();
+    if (!DI &&
+        FAILED(DirectInput8Create(Main.InstanceHandle, DIRECTINPUT_VERSION, IID_IDirectInput8A,
                                   reinterpret_cast<void**>(&DI), nullptr)))
         return false;
     DI->EnumDevices(DI8DEVCLASS_GAMECTRL, EnumJoysticksCallback, nullptr, DIEDFL_ATTACHEDONLY);
@@ -69,25 +78,51 @@ bool CGamepad::Unacquire() {
     return Device && SUCCEEDED(Device->Unacquire());
 }
 
+// Departure: controllers are looked for on every frame while none is in use,
+// not only at start-up, and one that is unplugged is let go (ReadState), so a
+// controller plugged in at any time is used and the next one takes over.
+void CGamepad::FindController() {
+    if (Main.GamepadPresent)
+        return;
+    Main.GamepadPresent = Initialize();
+    if (Main.GamepadPresent)
+        Acquire();
+}
+
+// DI_OK when State was read. A lost or unacquired controller is acquired
+// again now and read from the next frame on (DI_NOEFFECT); a failed read
+// answers its failure.
+HRESULT CGamepad::ReadState() {
+    if (FAILED(Device->Poll())) {
+        HRESULT acquired = DIERR_INPUTLOST;
+        for (int i = 0; i < ACQUIRE_ATTEMPTS && acquired == DIERR_INPUTLOST; ++i)
+            acquired = Device->Acquire();
+        if (acquired == DIERR_UNPLUGGED) {
+            ReleaseDevice();
+            Main.GamepadPresent = 0;
+        }
+        return DI_NOEFFECT;
+    }
+    return Device->GetDeviceState(sizeof State, &State);
+}
+
 HRESULT CGamepad::UpdateInputState(HWND) {
     if (!Device)
         return DI_OK;
-    // A lost or unacquired controller is acquired again now and read from
-    // the next frame on.
-    if (FAILED(Device->Poll())) {
-        for (int i = 0; i < ACQUIRE_ATTEMPTS; ++i) {
-            if (Device->Acquire() != DIERR_INPUTLOST)
-                break;
-        }
-        return DI_OK;
-    }
-    const HRESULT read = Device->GetDeviceState(sizeof State, &State);
-    if (FAILED(read))
-        return read;
+    const HRESULT read = ReadState();
+    if (read != DI_OK)
+        return FAILED(read) ? read : DI_OK;
     if (State.rgbButtons[0] & 0x80)
         CameraMgr->MoveDirection(DIR_ZOOM_IN);
     else if (State.rgbButtons[1] & 0x80)
         CameraMgr->MoveDirection(DIR_ZOOM_OUT);
     SteerBySticks(State);
     return DI_OK;
+}
+
+// Departure: in the title the controller's Start button starts play as Enter
+// does, for a player with only a controller.
+bool CGamepad::StartDown() {
+    return Main.GamepadPresent && ReadState() == DI_OK &&
+           (State.rgbButtons[DIJOY_BUTTON_START] & 0x80);
 }

@@ -15,11 +15,20 @@ class CGamepad {
     bool Acquire();
     bool Unacquire();
     HRESULT UpdateInputState(HWND hWnd);
+    // While none is in use, sets up the first attached controller and
+    // records in Main.GamepadPresent whether one is now in use.
+    void FindController();
+    // Reads the controller in use: whether its Start button is down.
+    bool StartDown();
 
     IDirectInput8A* DI;
     IDirectInputDevice8A* Device;
     DIDEVCAPS Caps;
     DIJOYSTATE2 State;
+
+  private:
+    HRESULT ReadState();
+    void ReleaseDevice();
 };
 
 // Enumeration callbacks of Initialize; they reach the gamepad through the

@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pelegeso)
 set(CPACK_PACKAGE_VENDOR "The Pelegeso Vesldurian developers")
-set(CPACK_PACKAGE_CONTACT "The Pelegeso Vesldurian developers")
+set(CPACK_PACKAGE_CONTACT ${PELEGESO_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "roll a ball through a toy town and grow it")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};${PELEGESO_COMPONENT};/")
@@ -11,6 +11,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The first packaging of this version; its entry heads the Debian changelog.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PELEGESO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
@@ -18,12 +21,10 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "ball through a town; light props stick to it and make it heavier, so it can\n"
     "take bigger things later, until even the hospital sticks to it.")
 
-# What the game needs at run time on Debian 12: the libraries it links (the package test checks
-# them against dpkg-shlibdeps), libGL, which SDL opens at run time for the GLX context, and the
-# font asked for by name (Z003 stands in for Monotype Corsiva). Named whole rather than found
-# by dpkg-shlibdeps, so the package does not change with what the linker happens to keep.
-string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libgcc-s1, libsdl2-2.0-0, libsdl2-mixer-2.0-0, libpng16-16, zlib1g, "
-    "libfreetype6, libfontconfig1, libgl1, libopengl0, libglu1-mesa, fonts-urw-base35")
+# What the game needs at run time on Debian 12: the libraries it links, with the versions their
+# shlibs files ask for (dpkg-shlibdeps), and what it opens by name: libGL, which SDL loads for the
+# GLX context, and the font (Z003 stands in for Monotype Corsiva).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-urw-base35")
 
 include(CPack)

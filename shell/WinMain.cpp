@@ -50,12 +50,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, char*, int) {
                 SwapBuffers(Main.DeviceContext);
         }
         Input->Update();
+        Gamepad->FindController();
         if (Main.GameState == GAME_STATE_PLAYING) {
             Input->ProcessInput();
             if (Main.GamepadPresent)
                 Gamepad->UpdateInputState(Main.WindowHandle);
             CameraMgr->MoveCamera();
-        } else if (Main.GameState == GAME_STATE_TITLE && Input->KeyDown(DIK_RETURN)) {
+        } else if (Main.GameState == GAME_STATE_TITLE &&
+                   (Input->KeyDown(DIK_RETURN) || Gamepad->StartDown())) {
             StartPlay();
         }
     }

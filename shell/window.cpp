@@ -206,9 +206,7 @@ int CMain::InitGL() {
     TitleStep = 0;
     ShowHud = 1;
     GameState = GAME_STATE_TITLE;
-    GamepadPresent = Gamepad->Initialize();
-    if (GamepadPresent)
-        Gamepad->Acquire();
+    Gamepad->FindController();
 
     LightPosition[0] = 0.0f;
     LightPosition[1] = 1.0f;

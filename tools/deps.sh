@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Installs what the game needs from Debian's packages: "play" for building and
-# running it, "test" for that plus the headless test tools, "shots" for that
-# plus what the README's screenshots are taken with.
+# running it and making its Debian package, "test" for that plus the headless
+# test tools and the package's checkers, "shots" for that plus what the
+# README's screenshots are taken with.
 set -euo pipefail
 
 want=(build-essential cmake pkg-config
       libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
       libfreetype-dev libfontconfig-dev fonts-urw-base35 fonts-dejavu-core
-      libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri)
+      libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri dpkg-dev file)
 mode=${1:-play}
 if [ "$mode" = test ] || [ "$mode" = shots ]; then
     want+=(xvfb xdotool x11-utils x11-apps libx11-dev googletest libgtest-dev lame fontconfig
-           clang libclang-rt-14-dev dpkg-dev desktop-file-utils valgrind openbox)
+    want+=(xvfb xdotool x11-utils x11-apps libx11-dev googletest libgtest-dev lame fontconfig
+           clang libclang-rt-14-dev desktop-file-utils valgrind lintian appstream man-db openbox)
 fi
 [ "$mode" = shots ] && want+=(imagemagick)
 

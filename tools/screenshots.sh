@@ -21,15 +21,9 @@ shot docs/title.png
 
 xdotool key --window "$win" Return 2>/dev/null
 sleep 0.5
-# Up the park, drifting left into the small bushes that line the main path
-# (they stand a few units from the start line, so any small turn reaches
-# them), then north again towards the first street, and a step back to see
-# the town.
-hold w 0.2
-hold a 0.1
-hold w 0.8
-hold d 0.1
-hold w 0.8
+# Up the main path with W alone, over the litter that lies in the ball's way
+# from the first step, and a step back to see the town.
+hold w 1.8
 hold e 0.6
 shot docs/play.png
 "$build/tests/shell/xclose" "$win" 2>/dev/null || kill "$GAME_PID"

@@ -50,6 +50,7 @@ constexpr int kAxisCount = sizeof kAxes / sizeof kAxes[0];
 // Buttons keep SDL's order, so the south face button is 0 and the east one 1.
 constexpr DWORD kButtonOffset = offsetof(DIJOYSTATE2, rgbButtons);
 constexpr int kButtonCount = SDL_CONTROLLER_BUTTON_MAX;
+static_assert(DIJOY_BUTTON_START == SDL_CONTROLLER_BUTTON_START, "Start's place");
 
 DWORD AxisType(int axis) {
     return DIDFT_ABSAXIS | DIDFT_MAKEINSTANCE(static_cast<DWORD>(axis));
@@ -86,13 +87,12 @@ bool Names(const DIPROPHEADER& header, DWORD offset, DWORD type) {
 }
 
 // A game controller read through SDL's controller mapping. Its state is
-// refreshed by Poll; an unplugged controller is lost until one with the same
-// product GUID is attached again.
+// refreshed by Poll. An unplugged controller stays gone: plugged in again it
+// is a new device with an instance GUID of its own.
 class Controller : public Device {
   public:
     explicit Controller(SDL_GameController* controller)
-        : Device(c_dfDIJoystick2, DI8DEVTYPE_GAMEPAD), controller_(controller),
-          product_(SDL_JoystickGetGUID(SDL_GameControllerGetJoystick(controller))) {}
+        : Device(c_dfDIJoystick2, DI8DEVTYPE_GAMEPAD), controller_(controller) {}
     ~Controller() override { SDL_GameControllerClose(controller_); }
 
     HRESULT EnumObjects(LPDIENUMDEVICEOBJECTSCALLBACKA callback, void* ref, DWORD flags) override {
@@ -163,23 +163,6 @@ class Controller : public Device {
 
     bool Present() const override { return SDL_GameControllerGetAttached(controller_); }
 
-    bool Reconnect() override {
-        if (Present())
-            return true;
-        SDL_GameControllerUpdate();
-        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-            if (!SDL_IsGameController(i) ||
-                std::memcmp(SDL_JoystickGetDeviceGUID(i).data, product_.data, sizeof product_.data))
-                continue;
-            if (SDL_GameController* again = SDL_GameControllerOpen(i)) {
-                SDL_GameControllerClose(controller_);
-                controller_ = again;
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Members for axes and buttons the controller lacks stay zero, as in
     // DirectInput: a missing axis reads 0, the centre of the symmetric range
     // the game gives every axis it enumerates (it never names a missing one),
@@ -211,14 +194,20 @@ class Controller : public Device {
     }
 
     SDL_GameController* controller_;
-    SDL_JoystickGUID product_;
     Range ranges_[kAxisCount];
 };
 
 } // namespace
 
 bool EnsureControllers() {
-    static const bool up = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    static const bool up = [] {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            return false;
+        char* folder = SDL_GetBasePath();
+        LoadControllerMappings(folder);
+        SDL_free(folder);
+        return true;
+    }();
     return up;
 }
 
@@ -228,6 +217,7 @@ HRESULT EnumControllers(LPDIENUMDEVICESCALLBACKA callback, void* ref) {
     if (!EnsureControllers())
         return DI_OK;
     SDL_GameControllerUpdate();
+    // SDL keeps its devices in the order they were attached.
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         if (!SDL_IsGameController(i))
             continue;

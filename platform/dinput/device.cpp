@@ -54,10 +54,10 @@ HRESULT Device::Acquire() {
         return DIERR_GENERIC;
     if (!format_)
         return DIERR_INVALIDPARAM;
+    if (!Present())
+        return DIERR_UNPLUGGED;
     if ((level_ & DISCL_FOREGROUND) && !HasInputFocus(window_))
         return DIERR_OTHERAPPHASPRIO;
-    if (!Reconnect())
-        return DIERR_INPUTLOST;
     if (acquired_)
         return DI_NOEFFECT;
     acquired_ = true;

@@ -53,6 +53,8 @@ constexpr HRESULT DIERR_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
 constexpr HRESULT DIERR_NOAGGREGATION = static_cast<HRESULT>(0x80040110u);
 constexpr HRESULT DIERR_UNSUPPORTED = static_cast<HRESULT>(0x80004001u);
 constexpr HRESULT DIERR_GENERIC = static_cast<HRESULT>(0x80004005u);
+// The device was unplugged: it stays gone, even when plugged in again.
+constexpr HRESULT DIERR_UNPLUGGED = static_cast<HRESULT>(0x80040209u);
 
 // Enumeration callbacks answer one of these.
 constexpr BOOL DIENUM_STOP = 0;
@@ -122,6 +124,10 @@ struct DIMOUSESTATE {
     BYTE rgbButtons[4];
 };
 static_assert(sizeof(DIMOUSESTATE) == 16, "DIMOUSESTATE layout");
+
+// A game controller's buttons fill rgbButtons in SDL's controller order: the
+// south face button is 0, the east one 1 and Start this one.
+constexpr int DIJOY_BUTTON_START = 6;
 
 struct DIJOYSTATE2 {
     LONG lX, lY, lZ;

@@ -17,7 +17,8 @@ bool HasInputFocus(HWND window);
 // Data format, cooperative level and acquisition, the same for every device.
 // A foreground device is read only while its window has the input focus: it
 // cannot be acquired without it, and a read after the focus left unacquires
-// it and answers DIERR_INPUTLOST once.
+// it and answers DIERR_INPUTLOST once. A device that was unplugged reads the
+// same, and then answers every Acquire with DIERR_UNPLUGGED.
 class Device : public IDirectInputDevice8A {
   public:
     Device(const DIDATAFORMAT& format, DWORD devType);
@@ -39,8 +40,6 @@ class Device : public IDirectInputDevice8A {
     bool Acquired() const { return acquired_; }
     // The device is still there (a controller can be unplugged).
     virtual bool Present() const { return true; }
-    // Called by Acquire: finds the device again if it went away.
-    virtual bool Reconnect() { return true; }
     // Called when acquired: what happened before does not count.
     virtual void OnAcquire() {}
     // Fills the caller's state buffer (its size is the format's).
@@ -62,10 +61,17 @@ class Device : public IDirectInputDevice8A {
 IDirectInputDevice8A* NewKeyboard();
 IDirectInputDevice8A* NewMouse();
 
-// Game controllers: those with an SDL game-controller mapping.
+// Game controllers: those with an SDL game-controller mapping, listed in the
+// order they were attached.
 bool EnsureControllers();
 HRESULT EnumControllers(LPDIENUMDEVICESCALLBACKA callback, void* ref);
 // The controller an instance GUID from EnumControllers names, or null.
 IDirectInputDevice8A* OpenController(REFGUID instance);
+
+// Adds the mappings of the gamecontrollerdb.txt in `programFolder` (may be
+// null), then of the files named by SDL_GAMECONTROLLERCONFIG_FILE and
+// SDL_GAMECONTROLLERCONFIG; a later file's line wins. What cannot be read is
+// passed by.
+void LoadControllerMappings(const char* programFolder);
 
 } // namespace dinput

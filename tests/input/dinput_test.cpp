@@ -428,7 +428,10 @@ TEST_F(DirectInputController, SticksReadOnTheRangeExactlyAndButtonsBySdlOrder) {
     state = Read();
     EXPECT_EQ(state.rgbButtons[0], 0x80);
     EXPECT_EQ(state.rgbButtons[1], 0);
+    EXPECT_EQ(state.rgbButtons[DIJOY_BUTTON_START], 0);
     EXPECT_EQ(state.rgdwPOV[0], 0xFFFFFFFFu);
+    pad_.Start(true);
+    EXPECT_EQ(Read().rgbButtons[DIJOY_BUTTON_START], 0x80);
 }
 
 TEST_F(DirectInputController, MissingAxesReadCentredAndMissingButtonsUp) {
@@ -473,25 +476,47 @@ TEST_F(DirectInputController, MissingAxesReadCentredAndMissingButtonsUp) {
     EXPECT_EQ(state.rgbButtons[1], 0);
 }
 
-TEST_F(DirectInputController, AnUnpluggedControllerIsLostUntilItComesBack) {
+TEST_F(DirectInputController, AnUnpluggedControllerIsGoneAndComesBackAsANewDevice) {
     Open();
+    const DIDEVICEINSTANCEA before = Controllers().back();
     ASSERT_EQ(SetRange(DIPH_DEVICE, 0, -1000, 1000), DI_OK);
     ASSERT_EQ(device_->Acquire(), DI_OK);
     pad_.Unplug();
     EXPECT_EQ(device_->Poll(), DIERR_INPUTLOST);
     EXPECT_EQ(device_->Poll(), DIERR_NOTACQUIRED);
-    EXPECT_EQ(device_->Acquire(), DIERR_INPUTLOST);
+    EXPECT_EQ(device_->Acquire(), DIERR_UNPLUGGED);
     DIJOYSTATE2 state{};
     EXPECT_EQ(device_->GetDeviceState(sizeof state, &state), DIERR_NOTACQUIRED);
     DIDEVCAPS caps{};
     caps.dwSize = sizeof caps;
     ASSERT_EQ(device_->GetCapabilities(&caps), DI_OK);
     EXPECT_FALSE(caps.dwFlags & DIDC_ATTACHED);
+    EXPECT_TRUE(Controllers().empty());
 
     pad_.PlugIn();
-    ASSERT_EQ(device_->Acquire(), DI_OK);
-    pad_.Sticks(0, -1000, 0, 0);
-    EXPECT_EQ(Read().lY, -1000) << "the range set before stays";
+    EXPECT_EQ(device_->Acquire(), DIERR_UNPLUGGED) << "the old device stays gone";
+    const auto found = Controllers();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].guidInstance, before.guidInstance);
+    EXPECT_EQ(found[0].guidProduct, before.guidProduct);
+}
+
+TEST_F(DirectInputController, ControllersAreListedInTheOrderTheyWereAttached) {
+    VirtualPad other(kOtherPad);
+    ASSERT_TRUE(other.Ok());
+    auto names = [this] {
+        std::vector<std::string> found;
+        for (const DIDEVICEINSTANCEA& device : Controllers())
+            found.push_back(device.tszProductName);
+        return found;
+    };
+    const std::vector<std::string> first = names();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[1], "Other Pad");
+    EXPECT_NE(Controllers()[0].guidProduct, Controllers()[1].guidProduct);
+    pad_.Unplug();
+    pad_.PlugIn();
+    EXPECT_EQ(names(), (std::vector<std::string>{first[1], first[0]}));
 }
 
 } // namespace

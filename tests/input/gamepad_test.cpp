@@ -1,9 +1,10 @@
 // The gamepad: its set-up with both callbacks, and in the real loop the
-// buttons, the stick rows with the town bounds, the tank turning and an
-// unplugged controller.
+// buttons, the stick rows with the town bounds, the tank turning, Start, and
+// controllers plugged in and out while the game runs.
 #include "ball/pelegeso.h"
 #include "camera/CCameraMgr.h"
 #include "camera/camera.h"
+#include "hud/CHud.h"
 #include "input/CGamepad.h"
 #include "platform/seam.h"
 #include "props/objects.h"
@@ -11,10 +12,12 @@
 #include "tests/input/own_display.h"
 #include "tests/input/play_run.h"
 #include "tests/input/virtual_pad.h"
+#include "tests/kit/kit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -315,8 +318,7 @@ TEST_F(SmallGamepadInPlay, AtRestNothingMovesFrameAfterFrame) {
     EXPECT_EQ(run.exitValue, 0);
 }
 
-TEST_F(GamepadInPlay, AnUnpluggedControllerIsSkippedAndTakenAgainWhenItIsBack) {
-    constexpr int kAcquireAttempts = 5;
+TEST_F(GamepadInPlay, AnUnpluggedControllerIsLetGoAndTakenAfreshWhenItIsBack) {
     enum Phase { Turning, Unplugged, Back } phase = Turning;
     int phaseStep = 0;
     float heading = 0;
@@ -336,8 +338,13 @@ TEST_F(GamepadInPlay, AnUnpluggedControllerIsSkippedAndTakenAgainWhenItIsBack) {
             phaseStep = 0;
             return true;
         case Unplugged:
-            // Every frame tries a bounded number of times, then goes on.
-            EXPECT_EQ(Calls("IDirectInputDevice8A::Acquire"), kAcquireAttempts);
+            // The frame that found it gone asked once and let it go; later
+            // frames only look for another.
+            EXPECT_EQ(Calls("IDirectInputDevice8A::Acquire"), phaseStep == 1 ? 1 : 0);
+            EXPECT_EQ(Calls("IDirectInputDevice8A::Poll"), phaseStep == 1 ? 1 : 0);
+            EXPECT_EQ(Calls("IDirectInput8A::EnumDevices"), phaseStep == 1 ? 0 : 1);
+            EXPECT_FALSE(Main.GamepadPresent);
+            EXPECT_EQ(Gamepad->Device, nullptr);
             EXPECT_FLOAT_EQ(TheCamera.RotX, heading);
             seam::ClearCallLog();
             if (phaseStep == 3) {
@@ -348,13 +355,11 @@ TEST_F(GamepadInPlay, AnUnpluggedControllerIsSkippedAndTakenAgainWhenItIsBack) {
             }
             return true;
         case Back:
-            if (phaseStep == 1) {
-                // Acquired on the frame that found it back, read from the next.
-                EXPECT_EQ(Calls("IDirectInputDevice8A::Acquire"), 1);
-                EXPECT_FLOAT_EQ(TheCamera.RotX, heading);
-                return true;
-            }
+            // Set up as at start-up, acquired and read on the frame that found it.
             pluggedBack = true;
+            EXPECT_TRUE(Main.GamepadPresent);
+            EXPECT_EQ(Calls("IDirectInputDevice8A::SetProperty"), 4);
+            EXPECT_EQ(Calls("IDirectInputDevice8A::Acquire"), 1);
             EXPECT_FLOAT_EQ(TheCamera.RotX, heading + 1);
             return false;
         }
@@ -362,6 +367,236 @@ TEST_F(GamepadInPlay, AnUnpluggedControllerIsSkippedAndTakenAgainWhenItIsBack) {
     });
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(pluggedBack);
+    EXPECT_EQ(run.exitValue, 0);
+}
+
+// At 12 ms a frame, a second is this many frames.
+constexpr int kSecond = 83;
+
+// The game on a display of its own with no controller at start-up; tests
+// plug controllers in and out while it runs.
+class HotPlug : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(display_.Error(), "");
+        HoldKeys({});
+    }
+
+    OwnDisplay display_;
+};
+
+// Watches the camera from frame to frame.
+struct CameraWatch {
+    float posZ = 0, rotX = 0;
+    void Reset() {
+        posZ = TheCamera.PosZ;
+        rotX = TheCamera.RotX;
+    }
+    // How far the camera moved forward and turned right since the last look.
+    void Look(float& movedZ, float& turned) {
+        movedZ = TheCamera.PosZ - posZ;
+        turned = TheCamera.RotX - rotX;
+        Reset();
+    }
+};
+
+// An empty town and the camera in its middle, watched from here on.
+void FreshStart(CameraWatch& watch) {
+    EmptyTown();
+    CameraMgr->InitCamera();
+    TheCamera.PosZ = kMid;
+    watch.Reset();
+}
+
+TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
+    enum Phase { None, First, FirstGone, Other } phase = None;
+    std::unique_ptr<VirtualPad> pad;
+    int phaseStart = 0, firstUsed = -1, otherUsed = -1;
+    CameraWatch watch;
+    const PlayRun run = RunInPlay([&](int n) {
+        float movedZ = 0, turned = 0;
+        watch.Look(movedZ, turned);
+        if (n == 0)
+            FreshStart(watch);
+        const int step = n - phaseStart;
+        switch (phase) {
+        case None:
+            EXPECT_FALSE(Main.GamepadPresent);
+            if (n > 0) {
+                EXPECT_FLOAT_EQ(movedZ, 0) << "frame " << n;
+            }
+            if (step < 10)
+                return true;
+            pad = std::make_unique<VirtualPad>(kStandardPad);
+            pad->Sticks(0, -1000, -1000, 0); // both sticks forward
+            phase = First;
+            phaseStart = n;
+            return true;
+        case First:
+            if (firstUsed < 0 && movedZ > 0)
+                firstUsed = step;
+            if (firstUsed >= 0) {
+                EXPECT_TRUE(Main.GamepadPresent);
+                EXPECT_NEAR(movedZ, 1, kStepTolerance) << "frame " << n;
+            }
+            if (step == kSecond || firstUsed + 5 == step) {
+                pad.reset();
+                phase = FirstGone;
+                phaseStart = n;
+            }
+            return true;
+        case FirstGone:
+            // The pass that unplugged it found it gone: nothing moves.
+            EXPECT_FLOAT_EQ(movedZ, 0) << "frame " << n;
+            if (step < 10)
+                return true;
+            EXPECT_FALSE(Main.GamepadPresent);
+            EXPECT_EQ(Gamepad->Device, nullptr);
+            pad = std::make_unique<VirtualPad>(kOtherPad);
+            pad->Sticks(0, -1000, -1000, 0);
+            phase = Other;
+            phaseStart = n;
+            return true;
+        case Other:
+            if (otherUsed < 0 && movedZ > 0)
+                otherUsed = step;
+            if (otherUsed < 0)
+                return step < kSecond;
+            EXPECT_NEAR(movedZ, 1, kStepTolerance) << "frame " << n;
+            EXPECT_EQ(Gamepad->Caps.dwAxes, 4u);
+            EXPECT_EQ(Gamepad->Caps.dwButtons, 11u);
+            EXPECT_EQ(Gamepad->State.lY, -1000) << "the same range as at start-up";
+            EXPECT_EQ(Gamepad->State.lZ, -1000);
+            return step < otherUsed + 5;
+        }
+        return false;
+    });
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.exitValue, 0);
+    EXPECT_GE(firstUsed, 1);
+    EXPECT_LE(firstUsed, kSecond) << "used within a second";
+    EXPECT_GE(otherUsed, 1);
+    EXPECT_LE(otherUsed, kSecond);
+}
+
+TEST_F(HotPlug, TheFirstAttachedIsUsedAndTheOtherTakesOverWhenItGoes) {
+    VirtualPad first(kStandardPad);
+    VirtualPad second(kOtherPad);
+    ASSERT_TRUE(first.Ok() && second.Ok());
+    first.Sticks(0, -1000, -1000, 0); // forward
+    second.Sticks(0, -1000, 1000, 0); // the tracks opposed: turn right twice
+    enum Phase { Both, SecondAlone, FirstBack } phase = Both;
+    int phaseStart = 0;
+    CameraWatch watch;
+    const PlayRun run = RunInPlay([&](int n) {
+        float movedZ = 0, turned = 0;
+        watch.Look(movedZ, turned);
+        if (n < kWarmUp) {
+            FreshStart(watch);
+            return true;
+        }
+        const int step = n - phaseStart;
+        switch (phase) {
+        case Both:
+            EXPECT_NEAR(movedZ, 1, kStepTolerance) << "frame " << n;
+            EXPECT_FLOAT_EQ(turned, 0) << "frame " << n;
+            if (step < 10)
+                return true;
+            first.Unplug();
+            phase = SecondAlone;
+            phaseStart = n;
+            return true;
+        case SecondAlone:
+            // Let go in the pass that unplugged it, taken over in the next.
+            EXPECT_FLOAT_EQ(movedZ, 0) << "frame " << n;
+            EXPECT_FLOAT_EQ(turned, step == 1 ? 0 : 2) << "frame " << n;
+            EXPECT_EQ(Gamepad->Caps.dwButtons, step == 1 ? 15u : 11u);
+            if (step < 10)
+                return true;
+            first.PlugIn();
+            first.Sticks(0, -1000, -1000, 0);
+            phase = FirstBack;
+            phaseStart = n;
+            return true;
+        case FirstBack:
+            // Now the later one: the other stays in use.
+            EXPECT_FLOAT_EQ(movedZ, 0) << "frame " << n;
+            EXPECT_FLOAT_EQ(turned, 2) << "frame " << n;
+            return step < 10;
+        }
+        return false;
+    });
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.exitValue, 0);
+    EXPECT_EQ(phase, FirstBack);
+}
+
+TEST_F(HotPlug, StartInTheTitleBeginsPlayAndTheRestOfThePadWaits) {
+    constexpr int kPlugFrame = 5, kStartFrame = 40;
+    std::unique_ptr<VirtualPad> pad;
+    int playFrame = -1;
+    kit::FakeClock clock;
+    kit::GameRun run;
+    run.onFrame = [&](int frame) {
+        if (frame == kPlugFrame) {
+            EXPECT_FALSE(Main.GamepadPresent);
+            pad = std::make_unique<VirtualPad>(kOtherPad);
+            pad->Sticks(0, -1000, -1000, 0);
+            pad->Button(0, true);
+            pad->Button(1, true);
+        }
+        if (frame < kStartFrame) {
+            EXPECT_EQ(Main.GameState, GAME_STATE_TITLE) << "frame " << frame;
+            return true;
+        }
+        if (frame == kStartFrame) {
+            EXPECT_TRUE(Main.GamepadPresent);
+            Hud->LastItem = 5;
+            pad->Button(0, false);
+            pad->Button(1, false);
+            pad->Sticks(0, 0, 0, 0);
+            pad->Start(true);
+            return true;
+        }
+        playFrame = frame;
+        return false;
+    };
+    EXPECT_EQ(run.Run(), 0);
+    ASSERT_EQ(playFrame, kStartFrame + 1);
+    // What Enter does: play from a fresh start with the town's props.
+    EXPECT_EQ(Main.GameState, GAME_STATE_PLAYING);
+    EXPECT_EQ(Main.TitleStep, 0);
+    EXPECT_EQ(Hud->LastItem, -1);
+    EXPECT_TRUE(TheObjects[0].InWorld);
+    EXPECT_LT(TheObjects[0].TexID, 36) << "a town prop, not a title letter";
+}
+
+TEST_F(GamepadInPlay, StartInPlayDoesNothingAndTheZoomButtonsStillZoom) {
+    float viewZ = 0;
+    CameraWatch watch;
+    const PlayRun run = RunInPlay([&](int n) {
+        float movedZ = 0, turned = 0;
+        watch.Look(movedZ, turned);
+        if (n < kWarmUp) {
+            EmptyTown();
+            pad_.Start(true);
+            viewZ = TheCamera.ViewZ;
+            return true;
+        }
+        EXPECT_EQ(Main.GameState, GAME_STATE_PLAYING);
+        EXPECT_EQ(Gamepad->State.rgbButtons[DIJOY_BUTTON_START], 0x80);
+        EXPECT_FLOAT_EQ(movedZ, 0);
+        EXPECT_FLOAT_EQ(turned, 0);
+        if (n < kWarmUp + 10) {
+            EXPECT_FLOAT_EQ(TheCamera.ViewZ, viewZ) << "frame " << n;
+            if (n == kWarmUp + 9)
+                pad_.Button(1, true);
+            return true;
+        }
+        EXPECT_FLOAT_EQ(TheCamera.ViewZ, viewZ - 1) << "button 1 zooms out";
+        return false;
+    });
+    ASSERT_TRUE(run.started);
     EXPECT_EQ(run.exitValue, 0);
 }
 

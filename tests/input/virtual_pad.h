@@ -5,9 +5,23 @@
 
 #include <SDL.h>
 
+// A model of controller: SDL tells models apart by name and vendor and
+// product ids.
+struct PadModel {
+    const char* name;
+    Uint16 vendor, product;
+    int axes, buttons;
+};
+
+// SDL's plain virtual controller with six axes and fifteen buttons.
+constexpr PadModel kStandardPad = {nullptr, 0, 0, 6, 15};
+// Another model: two sticks, no triggers, eleven buttons.
+constexpr PadModel kOtherPad = {"Other Pad", 0x1234, 0x5678, 4, 11};
+
 class VirtualPad {
   public:
     VirtualPad(int axes = 6, int buttons = 15);
+    explicit VirtualPad(const PadModel& model);
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
@@ -17,11 +31,13 @@ class VirtualPad {
     // raw values are chosen so that they read back exactly.
     void Sticks(int lX, int lY, int lZ, int lRz);
     void Button(int button, bool down);
+    // The button SDL's mapping names Start.
+    void Start(bool down);
     void Unplug();
     void PlugIn();
 
   private:
-    int axes_, buttons_;
+    PadModel model_;
     SDL_JoystickID id_ = -1;
     SDL_Joystick* joystick_ = nullptr;
 };

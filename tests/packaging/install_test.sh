@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs into a temporary prefix, moves the installed tree, and starts the game through a
-# link to its launcher from another folder: the start question, the 640 x 480 window, the game
+# Installs into a temporary prefix, moves the installed tree, checks its documents, metadata and
+# manual page, and starts the game through a link to its launcher from another folder: the start question, the 640 x 480 window, the game
 # running in the installed data folder, its textured title on screen, and exit 0 on the close
 # request.
 set -u
@@ -21,9 +21,12 @@ for size in 64 256; do
     check_png_size "$prefix/share/icons/hicolor/${size}x${size}/apps/pelegeso.png" "$size"
 done
 check_desktop_entry "$prefix/share/applications/pelegeso.desktop"
+check_doc_links "$prefix"
+command -v appstreamcli >/dev/null && check_metadata "$prefix"/share/metainfo/*.metainfo.xml
+command -v man >/dev/null && check_manual "$prefix/share/man/man6/pelegeso.6.gz"
 
 mkdir "$tmp/elsewhere"
-ln -s "$prefix/bin/pelegeso" "$tmp/elsewhere/game-link"
+ln -s "$prefix/games/pelegeso" "$tmp/elsewhere/game-link"
 cd "$tmp/elsewhere" || exit 1
 start_x 1024x768 || exit 1
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} ./game-link </dev/null & GAME_PID=$!

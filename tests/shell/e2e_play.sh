@@ -50,13 +50,10 @@ seen "the HUD hidden by 1" 20 '[ "$LIT" -eq 0 ]' "${weight_panel[@]}"
 key 1
 seen "the HUD back after 1" 20 "$pink" "${weight_panel[@]}"
 
-# D turns the view off the clear main path, W rolls the ball into the park
-# until it has taken a prop.
-timeout 5 xdotool keydown --window "$win" d 2>/dev/null
-sleep 0.3
-timeout 5 xdotool keyup --window "$win" d 2>/dev/null
+# W alone rolls the ball up the path into the litter in its way until it
+# has taken a prop.
 timeout 5 xdotool keydown --window "$win" w 2>/dev/null
-seen "the last-item panel after rolling into the park" 100 "$pink" "${item_panel[@]}"
+seen "the last-item panel after rolling up the path" 100 "$pink" "${item_panel[@]}"
 timeout 5 xdotool keyup --window "$win" w 2>/dev/null
 
 key Escape

@@ -54,6 +54,14 @@ int PrintReport(std::FILE* out, const Findings& f, const std::vector<PropRecord>
                          RuleOf(rules, records[i].TexID).Threshold);
             ++problems;
         }
+    for (const Opening& o : f.Openings) {
+        std::fprintf(out, "%s: ", DescribeOpening(o).c_str());
+        if (o.FirstPickup)
+            std::fprintf(out, "first pickup on frame %d, ", o.FirstPickup);
+        else
+            std::fprintf(out, "no pickup, ");
+        std::fprintf(out, "%d taken in %d frames\n", o.Taken, OPENING_FRAMES);
+    }
     if (run.FinalWeight < f.MinWeight) {
         std::fprintf(out, "problem: final weight %.1f is below %g\n", run.FinalWeight, f.MinWeight);
         ++problems;

@@ -2,6 +2,7 @@
 // below each threshold, and what the run through the town achieved.
 #pragma once
 
+#include "tools/town/opening.h"
 #include "tools/town/session.h"
 #include "tools/town/validate.h"
 
@@ -9,9 +10,10 @@
 #include <vector>
 
 struct Findings {
-    std::vector<Problem> Problems; // from the files and the run, in that order
+    std::vector<Problem> Problems; // from the files, the openings and the run, in that order
     std::vector<Supply> Supplies;
     Outcome Run;
+    std::vector<Opening> Openings;
     float MinWeight = 0;  // a final weight below this is a problem too
     bool Pickups = false; // list every pickup with its frame
 };

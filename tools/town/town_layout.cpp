@@ -4,6 +4,8 @@
 // hospital, the heaviest of all, closes the main axis at the far end.
 #include "tools/town/town_plan.h"
 
+#include <utility>
+
 namespace {
 
 // Prop types (texture slots).
@@ -333,6 +335,36 @@ void NorthBlock(TownPlan& t) {
     }
 }
 
+// Litter dropped at the entrance, in the ball's way from the first step. The
+// ball starts at x = 0, on the west edge of the main path, and W held alone
+// rolls it along that edge and onto the square over a piece every second or
+// so; a player who turns a little either way rolls into the pieces fanning out
+// beside it.
+// Added last, so the records before them keep their numbers.
+void EntranceLitter(TownPlan& t) {
+    for (auto [x, n] : {std::pair{1.0f, 15.0f},
+                        {0.0f, 40.0f},
+                        {1.5f, 65.0f},
+                        {0.5f, 95.0f},
+                        {1.0f, 125.0f},
+                        {0.0f, 155.0f},
+                        {1.0f, 235.0f}})
+        Garbage(t, x, n);
+    // The path lies to the right of that line and the bushes lining it to the left,
+    // so a slight turn either way passes beside them and needs pieces of its own.
+    for (auto [x, n] :
+         {std::pair{4.0f, 52.0f}, {6.0f, 80.0f}, {8.0f, 110.0f}, {-12.0f, 72.0f}, {-16.0f, 100.0f}})
+        Garbage(t, x, n);
+    for (float side : {-1.0f, 1.0f})
+        for (auto [x, n] : {std::pair{5.0f, 30.0f},
+                            {10.0f, 35.0f},
+                            {18.0f, 56.0f},
+                            {24.0f, 50.0f},
+                            {22.0f, 70.0f},
+                            {30.0f, 85.0f}})
+            Garbage(t, side * x, n);
+}
+
 } // namespace
 
 TownPlan BuildTown() {
@@ -343,5 +375,6 @@ TownPlan BuildTown() {
     SecondBlock(t);
     NorthBlock(t);
     StreetRubbish(t);
+    EntranceLitter(t);
     return t;
 }
