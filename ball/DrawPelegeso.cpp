@@ -6,9 +6,11 @@
 #include "ball/pelegeso.h"
 #include "ground/CTextureMgr.h"
 #include "ground/ground.h"
+#include "props/PropFastPath.h"
 #include "props/objects.h"
 
 #include <GL/gl.h>
+#include <initializer_list>
 
 namespace {
 
@@ -26,6 +28,33 @@ bool DrawsNothing(const structObjects& prop) {
 void Vertex(float s, float t, float x, float y, float z) {
     glTexCoord2f(s, t);
     glVertex3f(x, y, z);
+}
+
+// True when the carried prop, placed as DrawPelegeso and Draw2DObject or
+// Draw3DObject place it relative to the ball, lies outside the view.
+bool OutOfView(const PropFastPath& fast, const structObjects& prop) {
+    PropMatrix local = PropMatrix::Identity();
+    float hx = prop.Width * 0.5f, hz = 0.0f;
+    if (prop.Width == 0.0f) {
+        local.Rotate(-90.0f, 0.0f, 1.0f, 0.0f);
+        local.Rotate(prop.StickAngle, prop.AxisZ, 0.0f, prop.AxisX);
+        hx = prop.Depth * 0.5f;
+    } else {
+        local.Rotate(prop.StickAngle, prop.AxisX, 0.0f, prop.AxisZ);
+    }
+    local.Translate(prop.StickX, 0.0f, 0.0f);
+    if (prop.Width != 0.0f && prop.Depth != 0.0f) {
+        local.Translate(0.0f, 0.0f, prop.Depth * -0.5f);
+        local.Translate(0.0f, 0.0f, prop.StickZ);
+        hz = prop.Depth * 0.5f;
+    }
+    PropCorner corners[8];
+    int count = 0;
+    for (float x : {-hx, hx})
+        for (float y : {0.0f, prop.Height})
+            for (float z : {-hz, hz})
+                corners[count++] = {x, y, z};
+    return fast.OutsideView(local, corners, count);
 }
 
 } // namespace
@@ -53,15 +82,21 @@ void CPelegesoMgr::DrawPelegeso() {
     glAlphaFunc(GL_GREATER, 0.0f);
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_TEXTURE_2D);
+    PropFastPath fast;
+    if (!LiteralDrawing)
+        fast.Begin();
     const structObjects* skippedLast = nullptr;
     for (int i = 0; i < MAX_OBJECTS; ++i) {
         const structObjects& prop = TheObjects[i];
         if (prop.InWorld != 0)
             continue;
         skippedLast = nullptr;
-        if (!LiteralDrawing && DrawsNothing(prop)) {
-            skippedLast = &prop;
-            continue;
+        if (!LiteralDrawing) {
+            if (DrawsNothing(prop) || OutOfView(fast, prop)) {
+                skippedLast = &prop;
+                continue;
+            }
+            fast.SetBlending(prop.TexID);
         }
         glPushMatrix();
         if (prop.Width == 0.0f) {

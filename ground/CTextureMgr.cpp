@@ -84,9 +84,15 @@ void CTextureMgr::DecodeTexturesAhead() {
 }
 
 void CTextureMgr::InitTextures() {
-    for (const SlotFile& entry : kSlotFiles)
+    for (const SlotFile& entry : kSlotFiles) {
         Textures[entry.slot] =
             pngBind(entry.path, PNG_NOMIPMAP, PNG_ALPHA, &Info, entry.wrap, GL_NEAREST, GL_NEAREST);
+        Opaque[entry.slot] = Textures[entry.slot] != 0 && Info.Alpha == 0;
+    }
+}
+
+bool CTextureMgr::IsOpaque(int TextureID) const {
+    return TextureID >= 0 && TextureID < TEXTURE_SLOTS && Opaque[TextureID];
 }
 
 unsigned int CTextureMgr::GetTexture(int TextureID) const {

@@ -1,10 +1,13 @@
 #include "props/CObjectsMgr.h"
 
 #include "ground/CTextureMgr.h"
+#include "ground/ground.h"
+#include "props/PropFastPath.h"
 #include "props/objects.h"
 #include "shell/main.h"
 
 #include <GL/gl.h>
+#include <initializer_list>
 
 namespace {
 
@@ -72,6 +75,23 @@ void DrawBox(const structObjects& prop) {
     Vertex(0, 0, x0, y1, zb);
 }
 
+// The prop's corners in world coordinates; returns how many.
+int Corners(const structObjects& prop, PropCorner (&corners)[8]) {
+    const float x0 = prop.PosX, x1 = prop.PosX + prop.Width;
+    const float y0 = prop.PosY, y1 = prop.PosY + prop.Height;
+    float z0 = prop.PosZ, z1 = prop.PosZ - prop.Depth;
+    if (prop.Depth == 0.0f)
+        z1 = z0;
+    else if (prop.Width == 0.0f)
+        z1 = prop.PosZ + prop.Depth;
+    int count = 0;
+    for (float x : {x0, x1})
+        for (float y : {y0, y1})
+            for (float z : {z0, z1})
+                corners[count++] = {x, y, z};
+    return count;
+}
+
 } // namespace
 
 // Leaves the matrix shifted by (0, -2, 0), texturing on, blend and alpha test off.
@@ -83,19 +103,57 @@ void CObjectsMgr::DrawObjects() {
     glAlphaFunc(GL_GREATER, 0.0f);
     glEnable(GL_ALPHA_TEST);
     glEnable(GL_TEXTURE_2D);
-    for (const structObjects& prop : TheObjects) {
-        if (prop.InWorld != 1)
+    PropFastPath fast;
+    if (!LiteralDrawing)
+        fast.Begin();
+    const PropMatrix world = PropMatrix::Identity();
+    const structObjects* skippedLast = nullptr;
+    // Props that follow each other with one texture reach the rasteriser as
+    // one draw, which is clipped as a whole once any of its vertices needs
+    // it, and that changes how the others in it are placed. So the fast path
+    // leaves out such a run only when all of it lies outside the view.
+    int slot = 0;
+    while (slot < MAX_OBJECTS) {
+        const structObjects& first = TheObjects[slot];
+        if (first.InWorld != 1) {
+            ++slot;
             continue;
-        glBindTexture(GL_TEXTURE_2D, TextureMgr->GetTexture(prop.TexID));
-        glBegin(GL_QUADS);
-        if (prop.Depth == 0.0f)
-            DrawFlatAlongX(prop);
-        else if (prop.Width == 0.0f)
-            DrawFlatAlongZ(prop);
-        else
-            DrawBox(prop);
-        glEnd();
+        }
+        const unsigned int texture = TextureMgr->GetTexture(first.TexID);
+        int end = slot;
+        bool shown = LiteralDrawing;
+        for (; end < MAX_OBJECTS; ++end) {
+            const structObjects& prop = TheObjects[end];
+            if (prop.InWorld != 1)
+                continue;
+            if (TextureMgr->GetTexture(prop.TexID) != texture)
+                break;
+            PropCorner corners[8];
+            if (!shown)
+                shown = !fast.OutsideView(world, corners, Corners(prop, corners));
+        }
+        skippedLast = shown ? nullptr : &first;
+        if (shown && !LiteralDrawing)
+            fast.SetBlending(first.TexID);
+        for (; shown && slot < end; ++slot) {
+            const structObjects& prop = TheObjects[slot];
+            if (prop.InWorld != 1)
+                continue;
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glBegin(GL_QUADS);
+            if (prop.Depth == 0.0f)
+                DrawFlatAlongX(prop);
+            else if (prop.Width == 0.0f)
+                DrawFlatAlongZ(prop);
+            else
+                DrawBox(prop);
+            glEnd();
+        }
+        slot = end;
     }
+    // Leave bound what drawing every prop leaves bound.
+    if (skippedLast)
+        glBindTexture(GL_TEXTURE_2D, TextureMgr->GetTexture(skippedLast->TexID));
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
 }

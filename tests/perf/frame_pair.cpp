@@ -4,11 +4,14 @@
 #include "tests/perf/frame_pair.h"
 
 #include "ground/ground.h"
+#include "tests/kit/kit.h"
 #include "tests/perf/world_snapshot.h"
 
 #include <GL/gl.h>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace perf {
 
@@ -106,6 +109,26 @@ void SavePpm(const FrameImage& image, const std::string& path) {
     for (int y = image.height - 1; y >= 0; --y)
         std::fwrite(&image.rgb[static_cast<size_t>(y) * row], 1, row, f);
     std::fclose(f);
+}
+
+void ExpectSamePixels(const std::string& what) {
+    const PairResult pair = RenderBothWays();
+    EXPECT_TRUE(pair.literalState == pair.fastState) << what << ": GL state left differs";
+    if (pair.differing == 0)
+        return;
+    const std::string dir = kit::TempDir();
+    SavePpm(pair.literal, dir + "/literal.ppm");
+    SavePpm(pair.fast, dir + "/fast.ppm");
+    ADD_FAILURE() << what << ": " << pair.differing << " pixels differ, the first at ("
+                  << pair.firstX << ", " << pair.firstY << "); both frames are in " << dir;
+}
+
+std::string TestName(const char* sceneName) {
+    std::string name = sceneName;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
 }
 
 } // namespace perf

@@ -48,4 +48,11 @@ PairResult RenderBothWays();
 // Writes a frame as a PPM file, for looking at a difference.
 void SavePpm(const FrameImage& image, const std::string& path);
 
+// Renders the current frame both ways and fails the running test, saving
+// both frames, when their pixels or the GL state they leave differ.
+void ExpectSamePixels(const std::string& what);
+
+// A scene's name as a test name: letters and digits, the rest '_'.
+std::string TestName(const char* sceneName);
+
 } // namespace perf

@@ -13,21 +13,8 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-void ExpectSamePixels(const std::string& what) {
-    const perf::PairResult pair = perf::RenderBothWays();
-    EXPECT_TRUE(pair.literalState == pair.fastState) << what << ": GL state left differs";
-    if (pair.differing == 0)
-        return;
-    const std::string dir = kit::TempDir();
-    perf::SavePpm(pair.literal, dir + "/literal.ppm");
-    perf::SavePpm(pair.fast, dir + "/fast.ppm");
-    ADD_FAILURE() << what << ": " << pair.differing << " pixels differ, the first at ("
-                  << pair.firstX << ", " << pair.firstY << "); both frames are in " << dir;
-}
 
 // Runs the game; frame 1 sets the scene, `compareAt` lists the frames that
 // are drawn both ways, and the run ends after the last of them.
@@ -39,7 +26,7 @@ void CompareScene(const scenes::Scene& scene, const std::set<int>& compareAt) {
         if (frame == 1)
             scene.set();
         else if (compareAt.count(frame))
-            ExpectSamePixels(std::string(scene.name) + ", frame " + std::to_string(frame));
+            perf::ExpectSamePixels(std::string(scene.name) + ", frame " + std::to_string(frame));
         return frame < *compareAt.rbegin();
     };
     run.Run();
@@ -54,11 +41,7 @@ TEST_P(PerfPixels, SceneDrawsTheSameBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PerfPixels, testing::Range(0, 6),
                          [](const testing::TestParamInfo<int>& info) {
-                             std::string name = scenes::ALL[info.param].name;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
+                             return perf::TestName(scenes::ALL[info.param].name);
                          });
 
 // Through the whole title script: letters taken one by one, the hopping
@@ -85,7 +68,7 @@ TEST(PerfPixelsTown, AcrossTheTownDrawsTheSameBothWays) {
             TheCamera.RotX = 31.0f * static_cast<float>(i);
             TheCamera.RotY = static_cast<float>(i * 8 % 88) - 15.0f;
             TheCamera.ViewZ = -10.0f - 37.0f * static_cast<float>(i);
-            ExpectSamePixels("place " + std::to_string(i));
+            perf::ExpectSamePixels("place " + std::to_string(i));
         }
         return frame < PLACES + 1;
     };

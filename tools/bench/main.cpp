@@ -2,6 +2,7 @@
 // the literal drawing calls and with the fast drawing path, side by side in
 // one run. A program to run on demand (tools/bench/run.sh), not a test.
 #include "tools/bench/game_run.h"
+#include "tools/bench/late_report.h"
 #include "tools/bench/pacing.h"
 #include "tools/bench/run_plan.h"
 #include "tools/bench/startup.h"
@@ -25,6 +26,7 @@ struct Options {
     int titleFrames = 640;
     int startupRuns = 7;
     const char* scene = nullptr;
+    const char* route = nullptr;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -38,6 +40,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.startupRuns = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--scene") && hasValue)
             options.scene = argv[++i];
+        else if (!std::strcmp(argv[i], "--route") && hasValue)
+            options.route = argv[++i];
         else
             return false;
     }
@@ -78,9 +82,11 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s [--frames N] [--title-frames N] [--startup-runs N] [--scene NAME]\n"
+                     "usage: %s [--frames N] [--title-frames N] [--startup-runs N] [--scene NAME] "
+                     "[--route FILE]\n"
                      "scenes: title, \"play, start\", \"play, mid-town\", \"zoomed out\", "
-                     "\"tilted down\", carrying\n"
+                     "\"tilted down\", carrying;\nwith a route (town_check --route-out): "
+                     "\"route, start\", \"weight 800\", \"weight 2000\", \"route, end\"\n"
                      "run from the repository root with DISPLAY set (tools/bench/run.sh does)\n",
                      argv[0]);
         return 2;
@@ -93,16 +99,21 @@ int main(int argc, char** argv) {
 
     const bench::Startup startup = bench::MeasureStartup(options.startupRuns);
 
+    std::string routeError;
+    const bool route = options.route && scenes::LoadRoute(options.route, routeError);
+    if (options.route && !route)
+        std::printf("no late-game scenes: %s\n", routeError.c_str());
     bench::RunPlan plan(options.frames, options.titleFrames, options.scene);
+    bench::LatePlan late(options.frames, route ? options.scene : "");
     std::string renderer;
     const std::vector<std::string> boxes = bench::RunGame([&] {
         if (renderer.empty())
             renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        return plan.OnFrame();
+        return plan.OnFrame() || late.OnFrame();
     });
     for (const std::string& box : boxes)
         std::printf("message box: %s\n", box.c_str());
-    if (!plan.Done()) {
+    if (!plan.Done() || !late.Done()) {
         std::fprintf(stderr, "the game stopped before every scene was timed\n");
         return 1;
     }
@@ -111,6 +122,7 @@ int main(int argc, char** argv) {
 
     std::printf("renderer: %s\n", renderer.c_str());
     PrintTable(plan.Results());
+    bench::PrintLateTable(late.Results());
     std::printf("\nstart-up to the first title frame: median %.1f ms, worst %.1f ms of %d runs "
                 "(target under %.0f ms)\n",
                 startup.medianMs, startup.worstMs, options.startupRuns, STARTUP_TARGET_MS);

@@ -3,13 +3,11 @@
 #pragma once
 
 #include "tools/town/game_link.h"
+#include "tools/town/route.h"
 #include "tools/town/town_files.h"
 
 #include <string>
 #include <vector>
-
-// The codes issued on each frame, in order.
-using Route = std::vector<std::vector<int>>;
 
 struct Outcome {
     int Frames = 0;
@@ -28,7 +26,3 @@ Outcome PlayTown(const std::vector<PropRecord>& records, const std::vector<TypeR
 // Issues a recorded route and reports what it achieves.
 Outcome ReplayRoute(const std::vector<PropRecord>& records, const std::vector<float>& thresholds,
                     const Route& route);
-
-bool WriteRoute(const std::string& path, const Route& route);
-// Reads one frame per line; codes a player cannot issue are reported.
-void ReadRoute(const std::string& path, Route& route, std::vector<Problem>& problems);
