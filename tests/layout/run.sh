@@ -4,8 +4,8 @@
 # release's runtime has it by default) and off (the build's own setting):
 #   tests/layout/run.sh <sanitizer build dir> [layouts] [test binary] [filter]
 # Defaults: 256 layouts of core_carried_test's Unrolled case, which loads
-# Mesa's llvmpipe and with it libLLVM's dynamic TLS. Needs DISPLAY. Not part
-# of the suite: it takes a few minutes.
+# Mesa's llvmpipe and with it libLLVM's dynamic TLS. JOBS runs (default 2)
+# go at once. Needs DISPLAY. Not part of the suite: it takes a long while.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -18,33 +18,38 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 gcc -shared -fPIC -O1 -o "$work/shift_heap.so" "$here/shift_heap.c"
 # The sanitizer runtime must come first among the loaded libraries.
-preload="$(gcc -print-file-name=libasan.so) $work/shift_heap.so"
+export LD_PRELOAD_LIST="$(gcc -print-file-name=libasan.so) $work/shift_heap.so"
+export ROOT=$root BUILD=$build BINARY=$binary FILTER=$filter WORK=$work
 
-# One run: "crash", "fail" (the test itself failed) or "pass".
+# One run: prints the shift and "pass", "crash" (the leak check's fatal
+# error at exit) or "fail <exit status>".
 run_once() {
-    local shift=$1 options=$2 log="$work/run.log"
-    if (cd "$root" && LAYOUT_SHIFT=$shift LD_PRELOAD=$preload ASAN_OPTIONS=$options \
-            PELEGESO_SOURCE_DIR="$root" PELEGESO_BINARY_DIR="$build" SDL_AUDIODRIVER=dummy \
-            timeout -k 5 120 "$binary" --gtest_filter="$filter") >"$log" 2>&1; then
-        echo pass
-    elif grep -q "LeakSanitizer has encountered a fatal error\|SEGV\|signal 11" "$log"; then
-        echo crash
+    local shift=$1 options=$2 log="$WORK/$1.log" status=0
+    (cd "$ROOT" && LAYOUT_SHIFT=$shift LD_PRELOAD=$LD_PRELOAD_LIST ASAN_OPTIONS=$options \
+        PELEGESO_SOURCE_DIR="$ROOT" PELEGESO_BINARY_DIR="$BUILD" SDL_AUDIODRIVER=dummy \
+        timeout -k 5 300 "$BINARY" --gtest_filter="$FILTER") >"$log" 2>&1 || status=$?
+    if [ "$status" = 0 ]; then
+        echo "$shift pass"
+    elif grep -q "LeakSanitizer has encountered a fatal error" "$log"; then
+        echo "$shift crash"
     else
-        echo fail
+        echo "$shift fail $status"
     fi
 }
+export -f run_once
 
 for hook in 1 0; do
-    # The environment's options come after the build's built-in ones and win.
+    # The environment's options are read after the build's built-in ones.
     options="detect_leaks=1:intercept_tls_get_addr=$hook"
-    declare -A counts=([pass]=0 [fail]=0 [crash]=0)
-    crashed=()
-    for ((shift = 0; shift < layouts; ++shift)); do
-        outcome=$(run_once "$shift" "$options")
-        counts[$outcome]=$((counts[$outcome] + 1))
-        [ "$outcome" = crash ] && crashed+=("$shift")
-    done
-    echo "intercept_tls_get_addr=$hook: $layouts layouts, ${counts[pass]} passed," \
-        "${counts[fail]} failed, ${counts[crash]} crashed${crashed:+ (shifts ${crashed[*]})}"
-    unset counts
+    seq 0 $((layouts - 1)) | xargs -P "${JOBS:-2}" -I{} bash -c 'run_once "$@"' _ {} "$options" \
+        >"$work/outcomes"
+    sort -n "$work/outcomes" | awk -v hook="$hook" -v layouts="$layouts" '
+        { count[$2]++ }
+        $2 == "crash" { crashed = crashed " " $1 }
+        $2 == "fail" { failed = failed " " $1 "(exit " $3 ")" }
+        END {
+            printf "intercept_tls_get_addr=%s: %d layouts, %d passed, %d crashed%s, %d failed otherwise%s\n",
+                hook, layouts, count["pass"], count["crash"], crashed ? " (shifts" crashed ")" : "",
+                count["fail"], failed ? " (shifts" failed ")" : ""
+        }'
 done
