@@ -448,12 +448,15 @@ TEST_F(PngBindTest, ClaimedSizesCostNoMemory) {
     std::vector<const char*> queue;
     for (const std::string& path : paths)
         queue.push_back(path.c_str());
+    std::vector<unsigned int> textures;
     EXPECT_LT(PeakGrowthKb([&] {
                   pngDecodeAhead(queue.data(), static_cast<int>(queue.size()));
                   for (const std::string& path : paths)
-                      EXPECT_EQ(Bind(path), 0u) << path << " decoded ahead";
+                      textures.push_back(Bind(path));
               }),
-              kCapKb);
+              kCapKb)
+        << "decoded ahead";
+    EXPECT_EQ(textures, std::vector<unsigned int>(paths.size(), 0u)) << "decoded ahead";
     ExpectNoTextureObjects();
 }
 
