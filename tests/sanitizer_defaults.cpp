@@ -3,9 +3,18 @@
 // of their own.
 
 // Leaks are reported, and a stack is printed with each undefined-behaviour
-// finding.
-extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
-extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+// finding. The runtime's own __tls_get_addr hook stays off: this release's
+// takes a dynamic TLS block that starts 16 bytes into a page for one with an
+// old glibc header in front and reads it, which crashes the leak check at exit
+// whenever the main thread's block for libLLVM (Mesa's llvmpipe) lands there,
+// depending only on the memory layout. Leaks are still found without it, TLS
+// included, through each thread's TLS table.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=1:intercept_tls_get_addr=0";
+}
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
 
 // Memory that third-party libraries keep until the process ends: D-Bus (SDL's
 // session bus connection), Mesa's software driver and fontconfig's caches,
@@ -16,4 +25,6 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:swrast_dri.so\n"
            "leak:libfontconfig.so\n";
 }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

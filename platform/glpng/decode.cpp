@@ -10,6 +10,9 @@ namespace glpng {
 namespace {
 
 constexpr int kSignatureBytes = 8;
+// Mesa's software renderer takes textures up to this side, as do most GL
+// drivers; a header claiming more is refused as soon as it is read.
+constexpr png_uint_32 kMaxSide = 16384;
 // Deflate never packs more than about 1032 bytes into one.
 constexpr double kMaxDeflateRatio = 1032.0;
 
@@ -43,6 +46,14 @@ bool Decode(FILE* file, long fileSize, SizeCheck accepts, Image* image) {
 
     png_init_io(png, file);
     png_set_sig_bytes(png, kSignatureBytes);
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    // Only the critical chunks and tRNS make the texels; every other chunk is
+    // read past without being stored. Kept, a text, suggested-palette or
+    // calibration chunk gets a buffer as long as its header claims, allocated
+    // and cleared before its data is read (a cap set with
+    // png_set_chunk_malloc_max only draws a warning), so 57 bytes could cost a
+    // gigabyte.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     png_uint_32 width = 0, height = 0;
     int depth = 0, colour = 0;

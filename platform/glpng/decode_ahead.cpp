@@ -123,14 +123,6 @@ bool TakeDecodedAhead(const char* filename, Image* image) {
 } // namespace glpng
 
 void pngDecodeAhead(const char* const* filenames, int count) {
-#ifdef PELEGESO_NO_DECODE_THREAD
-    // Sanitizer builds: GCC 12's leak checker misreads the main thread's
-    // dynamic TLS when another thread lives while the GL libraries load, and
-    // crashes at exit. Every image is decoded by its own pngBind call there.
-    (void)filenames;
-    (void)count;
-    return;
-#endif
     glpng::Queue& q = glpng::TheQueue();
     std::lock_guard<std::mutex> lock(q.mutex);
     // A new list replaces what an earlier one left untaken.

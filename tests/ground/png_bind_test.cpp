@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -365,6 +366,117 @@ TEST_F(PngBindTest, BrokenFilesLoadAsZeroAndLeaveNoObject) {
     EXPECT_EQ(Bind(dir), 0u) << "a folder";
     ExpectNoTextureObjects();
     EXPECT_NE(Bind(Path("good.png")), 0u) << "the unbroken file loads";
+}
+
+void AppendBig32(std::vector<uint8_t>& bytes, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<uint8_t>(value >> (24 - 8 * i)));
+}
+
+// A chunk whose length field says `claimed`; its data and CRC follow only
+// when the data is whole.
+std::vector<uint8_t> Chunk(const std::string& type, const std::string& data, uint32_t claimed) {
+    std::vector<uint8_t> bytes;
+    AppendBig32(bytes, claimed);
+    bytes.insert(bytes.end(), type.begin(), type.end());
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    if (data.size() == claimed)
+        AppendBig32(bytes, static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), bytes.data() + 4,
+                                                       static_cast<uInt>(claimed + 4))));
+    return bytes;
+}
+std::vector<uint8_t> Chunk(const std::string& type, const std::string& data) {
+    return Chunk(type, data, static_cast<uint32_t>(data.size()));
+}
+
+// The file with these chunks put between its header and its image data.
+std::vector<uint8_t> WithChunksAfterHeader(const std::vector<uint8_t>& bytes,
+                                           const std::vector<std::vector<uint8_t>>& chunks) {
+    constexpr size_t kHeaderEnd = 33; // signature and IHDR
+    std::vector<uint8_t> out = Prefix(bytes, kHeaderEnd);
+    for (const std::vector<uint8_t>& chunk : chunks)
+        out.insert(out.end(), chunk.begin(), chunk.end());
+    out.insert(out.end(), bytes.begin() + kHeaderEnd, bytes.end());
+    return out;
+}
+
+long StatusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0)
+            return std::atol(line.c_str() + field.size() + 1);
+    return -1;
+}
+
+// How much the process's peak resident memory grows while `work` runs, in kB.
+template <typename Work> long PeakGrowthKb(Work work) {
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from now
+    const long before = StatusKb("VmRSS");
+    work();
+    return StatusKb("VmHWM") - before;
+}
+
+// A header or chunk that claims far more than the file holds costs no more
+// than a few MB, whichever thread decodes it, and loads as 0. libpng allocates
+// and clears a text-like chunk's claimed length before reading it.
+TEST_F(PngBindTest, ClaimedSizesCostNoMemory) {
+    constexpr long kCapKb = 16 * 1024;
+    constexpr uint32_t kGigabyte = 1u << 30;
+    const std::vector<uint8_t> good = ReadBytes(Write("good.png", SolidRgb(4, 4, 1, 2, 3)));
+    ASSERT_GT(StatusKb("VmHWM"), 0) << "no /proc/self/status";
+
+    const std::string cutData("Comment\0text....", 16);
+    std::vector<std::string> paths;
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT", "pCAL", "sCAL"}) {
+        // 57 bytes: the header, then a chunk claiming 1 GiB cut after 16 bytes.
+        const std::vector<uint8_t> bytes =
+            Prefix(WithChunksAfterHeader(good, {Chunk(type, cutData, kGigabyte)}), 57);
+        paths.push_back(Path(std::string(type) + ".png"));
+        WriteBytes(paths.back(), bytes);
+    }
+    paths.push_back(Path("million.png"));
+    WriteBytes(paths.back(), WithSize(good, 1000000, 1000000));
+
+    for (const std::string& path : paths) {
+        pngInfo info{1, 1, 1, 1};
+        unsigned int texture = 1;
+        EXPECT_LT(PeakGrowthKb([&] { texture = Bind(path, &info); }), kCapKb) << path;
+        EXPECT_EQ(texture, 0u) << path;
+        EXPECT_EQ(info.Width, 0u) << path;
+    }
+    std::vector<const char*> queue;
+    for (const std::string& path : paths)
+        queue.push_back(path.c_str());
+    std::vector<unsigned int> textures;
+    EXPECT_LT(PeakGrowthKb([&] {
+                  pngDecodeAhead(queue.data(), static_cast<int>(queue.size()));
+                  for (const std::string& path : paths)
+                      textures.push_back(Bind(path));
+              }),
+              kCapKb)
+        << "decoded ahead";
+    EXPECT_EQ(textures, std::vector<unsigned int>(paths.size(), 0u)) << "decoded ahead";
+    ExpectNoTextureObjects();
+}
+
+// Chunks that do not make texels, however long, change nothing that loads.
+TEST_F(PngBindTest, AncillaryChunksLeaveTheTexelsAlone) {
+    const std::string plainPath = Write("plain.png", Pattern(RGBA, 16));
+    const std::vector<uint8_t> plain = ReadBytes(plainPath);
+    const std::string longText(std::string("Comment") + '\0' + std::string(3 << 20, 'x'));
+    const std::string gamma("\0\0\xAF\xC8", 4);
+    const std::string path = Path("annotated.png");
+    WriteBytes(path, WithChunksAfterHeader(plain, {Chunk("tEXt", longText), Chunk("gAMA", gamma),
+                                                   Chunk("sBIT", "\4\4\4\4"),
+                                                   Chunk("prVt", "private data")}));
+    pngInfo plainInfo{}, info{};
+    const Loaded expected = Readback(Bind(plainPath, &plainInfo));
+    const Loaded annotated = Readback(Bind(path, &info));
+    ASSERT_NE(annotated.texture, 0u);
+    EXPECT_EQ(annotated.texels, expected.texels);
+    EXPECT_EQ(info.Depth, plainInfo.Depth);
+    EXPECT_EQ(info.Alpha, plainInfo.Alpha);
 }
 
 // Decoding ahead changes nothing that a load returns: the same texels and
