@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game needs from Debian's packages: "play" for building and
-# running it, "test" for that plus the headless test tools, "shots" for that
-# plus what the README's screenshots are taken with.
+# running it, "test" for that plus the headless test tools (the README's screenshots
+# need the same).
 set -euo pipefail
 
 want=(build-essential cmake pkg-config
@@ -11,9 +11,8 @@ want=(build-essential cmake pkg-config
 mode=${1:-play}
 if [ "$mode" = test ] || [ "$mode" = shots ]; then
     want+=(xvfb xdotool x11-utils x11-apps libx11-dev googletest libgtest-dev lame fontconfig
-           clang libclang-rt-14-dev dpkg-dev desktop-file-utils valgrind)
+           clang libclang-rt-14-dev dpkg-dev desktop-file-utils valgrind openbox imagemagick)
 fi
-[ "$mode" = shots ] && want+=(imagemagick)
 
 missing=()
 for pkg in "${want[@]}"; do

@@ -118,6 +118,10 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, in
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (scaled)
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Made full screen from the start, it covers the display even where no
+    // window manager would resize it.
+    if (fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* sdl =
         SDL_CreateWindow(windowName ? windowName : "", x, y, windowW, windowH, flags);
     if (!sdl)
@@ -130,11 +134,6 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, in
     window->dc.window = window;
     window->clientW = clientW;
     window->clientH = clientH;
-    if (fullscreen && SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        SDL_DestroyWindow(sdl);
-        delete window;
-        return nullptr;
-    }
     window->fullscreen = fullscreen;
     win32::SetCurrentWindow(window);
     // The system sends the first size right away, before any GL context exists.
