@@ -148,8 +148,7 @@ bool CreateFrameTarget(PlatformGLContext* context, int frameW, int frameH) {
     if (target.tried)
         return target.ready;
     target.tried = true;
-    if (seam::Enter("CreateFrameTarget") || frameW <= 0 || frameH <= 0 ||
-        !LoadCalls(target.gl))
+    if (seam::Enter("CreateFrameTarget") || frameW <= 0 || frameH <= 0 || !LoadCalls(target.gl))
         return false;
     target.ready = Make(target.gl, target.frame, frameW, frameH, WindowFormats());
     return target.ready;

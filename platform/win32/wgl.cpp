@@ -38,8 +38,7 @@ BOOL wglMakeCurrent(HDC dc, HGLRC context) {
     SDL_GL_SetSwapInterval(0);
     // The game draws its frame at the size it asked for; a context that
     // cannot draw offscreen draws into the window, which then keeps that size.
-    if (!win32::CreateFrameTarget(context, window->clientW, window->clientH) &&
-        !window->fullscreen)
+    if (!win32::CreateFrameTarget(context, window->clientW, window->clientH) && !window->fullscreen)
         SDL_SetWindowSize(window->sdl, window->clientW, window->clientH);
     return TRUE;
 }

@@ -1,15 +1,18 @@
 #include "platform/seam.h"
 #include "platform/win32/internal.h"
 
-
 namespace win32 {
 
 namespace {
 PlatformWindow* g_window = nullptr;
 } // namespace
 
-PlatformWindow* CurrentWindow() { return g_window; }
-void SetCurrentWindow(PlatformWindow* window) { g_window = window; }
+PlatformWindow* CurrentWindow() {
+    return g_window;
+}
+void SetCurrentWindow(PlatformWindow* window) {
+    g_window = window;
+}
 
 bool& FullscreenRequest() {
     static bool wanted = false;
@@ -109,9 +112,8 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, in
     int windowW = clientW, windowH = clientH;
     SDL_Rect usable;
     if (scaled && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        const int k = win32::WholeMultiple(
-            clientW, clientH, usable.w - 2 * win32::kFrameSide,
-            usable.h - win32::kFrameTop - win32::kFrameBottom);
+        const int k = win32::WholeMultiple(clientW, clientH, usable.w - 2 * win32::kFrameSide,
+                                           usable.h - win32::kFrameTop - win32::kFrameBottom);
         windowW = k * clientW;
         windowH = k * clientH;
     }
@@ -122,8 +124,7 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, in
     // window manager would resize it.
     if (fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* sdl =
-        SDL_CreateWindow(windowName ? windowName : "", x, y, windowW, windowH, flags);
+    SDL_Window* sdl = SDL_CreateWindow(windowName ? windowName : "", x, y, windowW, windowH, flags);
     if (!sdl)
         return nullptr;
     if (scaled)
