@@ -104,9 +104,10 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, in
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 5);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
 
-    // A framed window, and a full-screen one for when it leaves full screen,
-    // opens at the largest whole multiple of its client area that fits the
-    // display with its frame; a plain pop-up keeps its size.
+    // Departure: a framed window, and a full-screen one for when it leaves
+    // full screen, opens at the largest whole multiple of its client area that
+    // fits the display with its frame, and can be resized; the frame drawn at
+    // the client area's size is scaled to it. A plain pop-up keeps its size.
     const bool fullscreen = popup && win32::FullscreenRequest();
     const bool scaled = !popup || fullscreen;
     int windowW = clientW, windowH = clientH;
