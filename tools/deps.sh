@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the game needs from Debian's packages: "play" for building and
 # running it and making its Debian package, "test" for that plus the headless
-# test tools and the package's checkers, "shots" for that plus what the
-# README's screenshots are taken with.
+# test tools and the package's checkers (the README's screenshots need the same;
+# "shots" is another name for it).
 set -euo pipefail
 
 want=(build-essential cmake pkg-config
@@ -12,9 +12,9 @@ want=(build-essential cmake pkg-config
 mode=${1:-play}
 if [ "$mode" = test ] || [ "$mode" = shots ]; then
     want+=(xvfb xdotool x11-utils x11-apps libx11-dev googletest libgtest-dev lame fontconfig
-           clang libclang-rt-14-dev desktop-file-utils valgrind lintian appstream man-db openbox)
+           clang libclang-rt-14-dev desktop-file-utils valgrind lintian appstream man-db openbox
+           imagemagick)
 fi
-[ "$mode" = shots ] && want+=(imagemagick)
 
 missing=()
 for pkg in "${want[@]}"; do

@@ -1,5 +1,6 @@
 #include "platform/dinput/internal.h"
 #include "platform/seam.h"
+#include "platform/win32/internal.h"
 
 #include <cstring>
 
@@ -17,7 +18,8 @@ class Keyboard : public Device {
   private:
     static int SDLCALL Watch(void* self, SDL_Event* event) {
         auto* keyboard = static_cast<Keyboard*>(self);
-        if (event->type == SDL_KEYDOWN && keyboard->Acquired()) {
+        if (event->type == SDL_KEYDOWN && keyboard->Acquired() &&
+            !win32::IsFullscreenShortcut(event->key)) {
             const uint8_t code = ScanCodeOf(event->key.keysym.scancode);
             keyboard->tapped_[code] = code != 0;
         }
@@ -36,7 +38,8 @@ class Keyboard : public Device {
             const Uint8* down = SDL_GetKeyboardState(&count);
             for (int key = 0; key < count; ++key) {
                 const uint8_t code = ScanCodeOf(static_cast<SDL_Scancode>(key));
-                if (code && (down[key] || tapped_[code]))
+                const bool held = win32::KeyHeldForShortcut(static_cast<SDL_Scancode>(key));
+                if (code && !held && (down[key] || tapped_[code]))
                     keys[code] = 0x80;
             }
         }

@@ -1,6 +1,7 @@
 // Records behind the window-layer handles; shared by the layer's own files only.
 #pragma once
 
+#include "platform/win32/present.h"
 #include "platform/win32/win32.h"
 
 #include <SDL.h>
@@ -21,13 +22,18 @@ struct PlatformWindow {
     SDL_Window* sdl = nullptr;
     WNDPROC proc = nullptr;
     PlatformDC dc;
+    // The client area the game asked for: the size of its frame, whatever
+    // the size of the window that shows it.
+    int clientW = 0, clientH = 0;
     bool fullscreen = false;
     bool minimized = false;
+    PlatformGLContext* current = nullptr; // the context current on it
 };
 
 struct PlatformGLContext {
     SDL_GLContext sdl = nullptr;
     PlatformWindow* window = nullptr;
+    win32::FrameTarget target;
 };
 
 namespace win32 {
@@ -47,13 +53,26 @@ void SetCurrentWindow(PlatformWindow* window);
 // for messages it sends rather than posts.
 LRESULT SendToWindow(PlatformWindow* window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The full-screen mode requested by ChangeDisplaySettingsA, applied to the
-// next window created with the pop-up style.
-struct PendingMode {
-    bool wanted = false;
-    SDL_DisplayMode mode{};
-};
-PendingMode& FullscreenRequest();
+// Whether ChangeDisplaySettingsA asked for full screen: applied to the next
+// window created with the pop-up style.
+bool& FullscreenRequest();
+
+// Adds `change` to the cursor's show count and shows or hides the cursor by
+// it (shown while 0 or more); returns the new count.
+int CountCursor(int change);
+
+// Puts a window in or out of full screen on the desktop's own mode; the
+// cursor hides over a full-screen window. False when the system refuses.
+bool SetFullscreen(PlatformWindow* window, bool on);
+
+// Alt+Enter: switches the window between full screen and its frame. The
+// Enter key that did it belongs to the layer until it is released, so the
+// game never reads it.
+bool IsFullscreenShortcut(const SDL_KeyboardEvent& key);
+void ToggleFullscreen(PlatformWindow* window);
+bool KeyHeldForShortcut(SDL_Scancode key);
+// Starts following the keys Alt+Enter holds; called once video is up.
+void WatchShortcutKeys();
 
 // Frame width added around the client area of an overlapped window.
 constexpr int kFrameSide = 8;

@@ -67,9 +67,6 @@ void TranslateWindowEvent(PlatformWindow* window, const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         Post(window, WM_ACTIVATE, MAKELONG(WA_INACTIVE, window->minimized ? 1 : 0), 0);
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        Post(window, WM_SIZE, 0, static_cast<LPARAM>(MAKELONG(e.data1, e.data2)));
-        break;
     default:
         break;
     }
@@ -91,6 +88,11 @@ void Pump() {
             TranslateWindowEvent(window, e.window);
             break;
         case SDL_KEYDOWN:
+            if (win32::IsFullscreenShortcut(e.key)) {
+                if (!e.key.repeat)
+                    win32::ToggleFullscreen(window);
+                break;
+            }
             Post(window, WM_KEYDOWN, static_cast<WPARAM>(e.key.keysym.scancode), 0);
             break;
         case SDL_KEYUP:

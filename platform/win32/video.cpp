@@ -33,6 +33,7 @@ bool EnsureVideo() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VisibleDrivers().c_str(), SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             state = 1;
+            WatchShortcutKeys();
         } else {
             state = -1;
             std::fprintf(stderr, "Pelegeso Vesldurian: no display could be opened (%s).\n",

@@ -22,23 +22,34 @@ BOOL wglMakeCurrent(HDC dc, HGLRC context) {
         return FALSE;
     if (!context) {
         PlatformWindow* window = dc ? dc->window : win32::CurrentWindow();
-        if (window)
+        if (window) {
             SDL_GL_MakeCurrent(window->sdl, nullptr);
+            window->current = nullptr;
+        }
         return TRUE;
     }
-    if (!dc || dc->window != context->window)
+    PlatformWindow* window = dc ? dc->window : nullptr;
+    if (!window || window != context->window)
         return FALSE;
-    if (SDL_GL_MakeCurrent(dc->window->sdl, context->sdl) != 0)
+    if (SDL_GL_MakeCurrent(window->sdl, context->sdl) != 0)
         return FALSE;
+    window->current = context;
     // The game paces its own frames; the swap must not wait for the display.
     SDL_GL_SetSwapInterval(0);
+    // The game draws its frame at the size it asked for; a context that
+    // cannot draw offscreen draws into the window, which then keeps that size.
+    if (!win32::CreateFrameTarget(context, window->clientW, window->clientH) && !window->fullscreen)
+        SDL_SetWindowSize(window->sdl, window->clientW, window->clientH);
     return TRUE;
 }
 
 BOOL wglDeleteContext(HGLRC context) {
     if (seam::Enter("wglDeleteContext") || !context)
         return FALSE;
+    // Its offscreen target goes with it.
     SDL_GL_DeleteContext(context->sdl);
+    if (context->window->current == context)
+        context->window->current = nullptr;
     delete context;
     return TRUE;
 }
@@ -47,6 +58,8 @@ BOOL SwapBuffers(HDC dc) {
     if (seam::Enter("SwapBuffers") || !dc || !dc->window)
         return FALSE;
     seam::RunFrameHook();
+    if (dc->window->current)
+        win32::PresentFrame(dc->window->current);
     SDL_GL_SwapWindow(dc->window->sdl);
     return TRUE;
 }

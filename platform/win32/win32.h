@@ -50,8 +50,12 @@ typedef PlatformGdiObject* HCURSOR;
 typedef PlatformGdiObject* HBRUSH;
 typedef PlatformGdiObject* HMENU;
 
-inline WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
-inline WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
+inline WORD LOWORD(uintptr_t v) {
+    return static_cast<WORD>(v & 0xFFFF);
+}
+inline WORD HIWORD(uintptr_t v) {
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
 inline uintptr_t MAKELONG(WORD lo, WORD hi) {
     return static_cast<uintptr_t>(lo) | (static_cast<uintptr_t>(hi) << 16);
 }
@@ -159,8 +163,8 @@ enum : DWORD {
     WS_THICKFRAME = 0x00040000,
     WS_MINIMIZEBOX = 0x00020000,
     WS_MAXIMIZEBOX = 0x00010000,
-    WS_OVERLAPPEDWINDOW = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
-                          WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+    WS_OVERLAPPEDWINDOW =
+        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
     WS_EX_WINDOWEDGE = 0x00000100,
     WS_EX_APPWINDOW = 0x00040000,
 };

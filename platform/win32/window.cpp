@@ -1,20 +1,22 @@
 #include "platform/seam.h"
 #include "platform/win32/internal.h"
 
-#include <cstdlib>
-
 namespace win32 {
 
 namespace {
 PlatformWindow* g_window = nullptr;
 } // namespace
 
-PlatformWindow* CurrentWindow() { return g_window; }
-void SetCurrentWindow(PlatformWindow* window) { g_window = window; }
+PlatformWindow* CurrentWindow() {
+    return g_window;
+}
+void SetCurrentWindow(PlatformWindow* window) {
+    g_window = window;
+}
 
-PendingMode& FullscreenRequest() {
-    static PendingMode pending;
-    return pending;
+bool& FullscreenRequest() {
+    static bool wanted = false;
+    return wanted;
 }
 
 LRESULT SendToWindow(PlatformWindow* window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -25,63 +27,43 @@ LRESULT SendToWindow(PlatformWindow* window, UINT message, WPARAM wParam, LPARAM
 
 } // namespace win32
 
-namespace {
-
-// The display mode nearest to the request: the same size, the colour depth
-// closest to the one asked for. False when the display offers no such size.
-bool FindMode(const DEVMODEA& request, SDL_DisplayMode* found) {
-    const int count = SDL_GetNumDisplayModes(0);
-    int bestDistance = -1;
-    for (int i = 0; i < count; ++i) {
-        SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(0, i, &mode) != 0)
-            continue;
-        if (static_cast<DWORD>(mode.w) != request.dmPelsWidth ||
-            static_cast<DWORD>(mode.h) != request.dmPelsHeight)
-            continue;
-        const int bits = static_cast<int>(SDL_BITSPERPIXEL(mode.format));
-        const int distance = std::abs(bits - static_cast<int>(request.dmBitsPerPel));
-        if (bestDistance < 0 || distance < bestDistance) {
-            bestDistance = distance;
-            *found = mode;
-        }
-    }
-    return bestDistance >= 0;
-}
-
-} // namespace
-
+// Departure: full screen is a borderless window on the desktop's own mode,
+// with the game's frame scaled into it, not a switch to a 640 x 480 mode that
+// today's displays rarely offer; so the request succeeds whenever the desktop
+// can be read.
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD) {
     if (seam::Enter("ChangeDisplaySettingsA"))
         return DISP_CHANGE_FAILED;
-    win32::PendingMode& pending = win32::FullscreenRequest();
+    bool& wanted = win32::FullscreenRequest();
+    PlatformWindow* window = win32::CurrentWindow();
     if (!mode) {
-        // Back to the desktop mode.
-        pending.wanted = false;
-        PlatformWindow* window = win32::CurrentWindow();
-        if (window && window->fullscreen) {
-            SDL_SetWindowFullscreen(window->sdl, 0);
-            window->fullscreen = false;
-        }
+        // Back to the desktop mode, that is back to a window.
+        wanted = false;
+        if (window)
+            win32::SetFullscreen(window, false);
         return DISP_CHANGE_SUCCESSFUL;
     }
-    if (!win32::EnsureVideo())
+    SDL_DisplayMode desktop;
+    if (!win32::EnsureVideo() || SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 ||
+        desktop.h <= 0)
         return DISP_CHANGE_FAILED;
-    SDL_DisplayMode found;
-    if (!FindMode(*mode, &found))
-        return DISP_CHANGE_BADMODE;
-    pending.wanted = true;
-    pending.mode = found;
+    wanted = true;
+    if (window && !win32::SetFullscreen(window, true))
+        return DISP_CHANGE_FAILED;
     return DISP_CHANGE_SUCCESSFUL;
+}
+
+int win32::CountCursor(int change) {
+    static int counter = 0; // the cursor shows while the counter is 0 or more
+    counter += change;
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_ShowCursor(counter >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    return counter;
 }
 
 int ShowCursor(BOOL show) {
     seam::Enter("ShowCursor");
-    static int counter = 0; // the cursor shows while the counter is 0 or more
-    counter += show ? 1 : -1;
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        SDL_ShowCursor(counter >= 0 ? SDL_ENABLE : SDL_DISABLE);
-    return counter;
+    return win32::CountCursor(show ? 1 : -1);
 }
 
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD) {
@@ -122,27 +104,39 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, in
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 5);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
 
-    const win32::PendingMode& pending = win32::FullscreenRequest();
-    const bool fullscreen = popup && pending.wanted;
+    // Departure: a framed window, and a full-screen one for when it leaves
+    // full screen, opens at the largest whole multiple of its client area that
+    // fits the display with its frame, and can be resized; the frame drawn at
+    // the client area's size is scaled to it. A plain pop-up keeps its size.
+    const bool fullscreen = popup && win32::FullscreenRequest();
+    const bool scaled = !popup || fullscreen;
+    int windowW = clientW, windowH = clientH;
+    SDL_Rect usable;
+    if (scaled && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const int k = win32::WholeMultiple(clientW, clientH, usable.w - 2 * win32::kFrameSide,
+                                           usable.h - win32::kFrameTop - win32::kFrameBottom);
+        windowW = k * clientW;
+        windowH = k * clientH;
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    if (!popup)
-        flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* sdl = SDL_CreateWindow(windowName ? windowName : "", x, y, clientW, clientH, flags);
+    if (scaled)
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Made full screen from the start, it covers the display even where no
+    // window manager would resize it.
+    if (fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* sdl = SDL_CreateWindow(windowName ? windowName : "", x, y, windowW, windowH, flags);
     if (!sdl)
         return nullptr;
+    if (scaled)
+        SDL_SetWindowMinimumSize(sdl, 1, 1);
     auto* window = new PlatformWindow;
     window->sdl = sdl;
     window->proc = proc;
     window->dc.window = window;
-    if (fullscreen) {
-        if (SDL_SetWindowDisplayMode(sdl, &pending.mode) != 0 ||
-            SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN) != 0) {
-            SDL_DestroyWindow(sdl);
-            delete window;
-            return nullptr;
-        }
-        window->fullscreen = true;
-    }
+    window->clientW = clientW;
+    window->clientH = clientH;
+    window->fullscreen = fullscreen;
     win32::SetCurrentWindow(window);
     // The system sends the first size right away, before any GL context exists.
     win32::SendToWindow(window, WM_SIZE, 0, static_cast<LPARAM>(MAKELONG(clientW, clientH)));
@@ -167,10 +161,9 @@ BOOL ShowWindow(HWND window, int command) {
         return TRUE;
     }
     SDL_ShowWindow(window->sdl);
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window->sdl, &w, &h);
     win32::SendToWindow(window, WM_ACTIVATE, MAKELONG(WA_ACTIVE, 0), 0);
-    win32::SendToWindow(window, WM_SIZE, 0, static_cast<LPARAM>(MAKELONG(w, h)));
+    win32::SendToWindow(window, WM_SIZE, 0,
+                        static_cast<LPARAM>(MAKELONG(window->clientW, window->clientH)));
     return TRUE;
 }
 

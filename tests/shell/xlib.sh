@@ -22,8 +22,22 @@ start_x() {
     return 1
 }
 
+# start_wm: runs a window manager (openbox) on the X server, as a desktop has:
+# full screen, maximising and resizing by the player need one.
+start_wm() {
+    openbox >/dev/null 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        sleep 0.1
+    done
+    echo "the window manager did not start" >&2
+    return 1
+}
+
 stop_x() {
     [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
     return 0
 }

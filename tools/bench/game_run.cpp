@@ -5,12 +5,14 @@
 
 namespace bench {
 
-std::vector<std::string> RunGame(const std::function<bool()>& onFrame) {
+std::vector<std::string> RunGame(const std::function<bool()>& onFrame, bool fullScreen) {
     std::vector<std::string> boxes;
     seam::SetMessageBoxAnswerer(
-        [&boxes](const std::string& text, const std::string& caption, unsigned style) {
+        [&boxes, fullScreen](const std::string& text, const std::string& caption, unsigned style) {
             boxes.push_back(caption + ": " + text);
-            return (style & 0xF) == MB_YESNO ? IDNO : IDOK;
+            if ((style & 0xF) != MB_YESNO)
+                return IDOK;
+            return fullScreen ? IDYES : IDNO;
         });
     seam::SetKeyFeed(true);
     seam::ReleaseAllKeys();

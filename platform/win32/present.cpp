@@ -1,0 +1,204 @@
+#include "platform/win32/present.h"
+
+#include "platform/seam.h"
+#include "platform/win32/internal.h"
+
+#include <algorithm>
+
+namespace win32 {
+
+Rect FitRect(int frameW, int frameH, int outW, int outH) {
+    if (frameW <= 0 || frameH <= 0 || outW <= 0 || outH <= 0)
+        return {0, 0, 0, 0};
+    const long long fw = frameW, fh = frameH;
+    long long w = (outH * fw + fh / 2) / fh, h = outH;
+    if (w > outW) {
+        w = outW;
+        h = (outW * fh + fw / 2) / fw;
+    }
+    w = std::max(1LL, w);
+    h = std::max(1LL, h);
+    return {static_cast<int>((outW - w) / 2), static_cast<int>((outH - h) / 2), static_cast<int>(w),
+            static_cast<int>(h)};
+}
+
+int ScaleStep(int frameW, int frameH, const Rect& fit) {
+    if (frameW <= 0 || frameH <= 0)
+        return 1;
+    const int across = (fit.w + frameW - 1) / frameW, down = (fit.h + frameH - 1) / frameH;
+    return std::max(1, std::max(across, down));
+}
+
+int WholeMultiple(int clientW, int clientH, int areaW, int areaH) {
+    if (clientW <= 0 || clientH <= 0)
+        return 1;
+    return std::max(1, std::min(areaW / clientW, areaH / clientH));
+}
+
+namespace {
+
+template <typename F> bool Load(F& call, const char* name) {
+    call = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+    return call != nullptr;
+}
+
+bool LoadCalls(FramebufferCalls& gl) {
+    return Load(gl.genFramebuffers, "glGenFramebuffers") &&
+           Load(gl.deleteFramebuffers, "glDeleteFramebuffers") &&
+           Load(gl.bindFramebuffer, "glBindFramebuffer") &&
+           Load(gl.genRenderbuffers, "glGenRenderbuffers") &&
+           Load(gl.deleteRenderbuffers, "glDeleteRenderbuffers") &&
+           Load(gl.bindRenderbuffer, "glBindRenderbuffer") &&
+           Load(gl.renderbufferStorage, "glRenderbufferStorage") &&
+           Load(gl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+           Load(gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
+           Load(gl.blitFramebuffer, "glBlitFramebuffer");
+}
+
+// The formats of the window's own buffers, so the game's pixels come out as
+// they would drawn straight into the window.
+struct Formats {
+    GLenum colour;
+    GLenum depth; // 0: none
+};
+
+Formats WindowFormats() {
+    GLint red = 0, alpha = 0, depth = 0;
+    glGetIntegerv(GL_RED_BITS, &red);
+    glGetIntegerv(GL_ALPHA_BITS, &alpha);
+    glGetIntegerv(GL_DEPTH_BITS, &depth);
+    Formats formats{};
+    if (red <= 5)
+        formats.colour = alpha > 0 ? GL_RGB5_A1 : GL_RGB565;
+    else
+        formats.colour = alpha > 0 ? GL_RGBA8 : GL_RGB8;
+    if (depth > 24)
+        formats.depth = GL_DEPTH_COMPONENT32;
+    else if (depth > 16)
+        formats.depth = GL_DEPTH_COMPONENT24;
+    else if (depth > 0)
+        formats.depth = GL_DEPTH_COMPONENT16;
+    return formats;
+}
+
+void Release(const FramebufferCalls& gl, Surface& surface) {
+    if (surface.framebuffer)
+        gl.deleteFramebuffers(1, &surface.framebuffer);
+    const GLuint buffers[2] = {surface.colour, surface.depth};
+    gl.deleteRenderbuffers(surface.depth ? 2 : 1, buffers);
+    surface = Surface{};
+}
+
+// Makes a complete framebuffer of that size and leaves it bound; false (with
+// nothing left behind) when the context cannot.
+bool Make(const FramebufferCalls& gl, Surface& surface, int w, int h, const Formats& formats) {
+    gl.genFramebuffers(1, &surface.framebuffer);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    gl.genRenderbuffers(1, &surface.colour);
+    gl.bindRenderbuffer(GL_RENDERBUFFER, surface.colour);
+    gl.renderbufferStorage(GL_RENDERBUFFER, formats.colour, w, h);
+    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                               surface.colour);
+    if (formats.depth) {
+        gl.genRenderbuffers(1, &surface.depth);
+        gl.bindRenderbuffer(GL_RENDERBUFFER, surface.depth);
+        gl.renderbufferStorage(GL_RENDERBUFFER, formats.depth, w, h);
+        gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                   surface.depth);
+    }
+    gl.bindRenderbuffer(GL_RENDERBUFFER, 0);
+    surface.w = w;
+    surface.h = h;
+    if (gl.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+        return true;
+    gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    Release(gl, surface);
+    return false;
+}
+
+// Clears the parts of the window's back buffer the picture leaves uncovered.
+void ClearBars(int outW, int outH, const Rect& fit) {
+    GLfloat clear[4];
+    GLint box[4];
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    const Rect bars[4] = {{0, 0, fit.x, outH},
+                          {fit.x + fit.w, 0, outW - fit.x - fit.w, outH},
+                          {fit.x, 0, fit.w, fit.y},
+                          {fit.x, fit.y + fit.h, fit.w, outH - fit.y - fit.h}};
+    for (const Rect& bar : bars) {
+        if (bar.w <= 0 || bar.h <= 0)
+            continue;
+        glScissor(bar.x, bar.y, bar.w, bar.h);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissor)
+        glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+bool CreateFrameTarget(PlatformGLContext* context, int frameW, int frameH) {
+    FrameTarget& target = context->target;
+    if (target.tried)
+        return target.ready;
+    target.tried = true;
+    if (seam::Enter("CreateFrameTarget") || frameW <= 0 || frameH <= 0 || !LoadCalls(target.gl))
+        return false;
+    target.ready = Make(target.gl, target.frame, frameW, frameH, WindowFormats());
+    return target.ready;
+}
+
+void PresentFrame(PlatformGLContext* context) {
+    FrameTarget& target = context->target;
+    if (!target.ready)
+        return;
+    const FramebufferCalls& gl = target.gl;
+    const Surface& frame = target.frame;
+    int outW = 0, outH = 0;
+    SDL_GL_GetDrawableSize(context->window->sdl, &outW, &outH);
+    const Rect fit = FitRect(frame.w, frame.h, outW, outH);
+    if (fit.w <= 0 || fit.h <= 0)
+        return; // minimised or empty: nothing to show
+
+    // Scissoring limits blits too; the game's own box is put back after.
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    GLuint source = frame.framebuffer;
+    int sourceW = frame.w, sourceH = frame.h;
+    const int step = ScaleStep(frame.w, frame.h, fit);
+    const bool whole = fit.w == step * frame.w && fit.h == step * frame.h;
+    if (step > 1 && !whole) {
+        Surface& scaled = target.scaled;
+        if (scaled.w != step * frame.w || scaled.h != step * frame.h) {
+            if (scaled.framebuffer)
+                Release(gl, scaled);
+            Make(gl, scaled, step * frame.w, step * frame.h, {GL_RGBA8, 0});
+        }
+        if (scaled.framebuffer) {
+            gl.bindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
+            gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, scaled.framebuffer);
+            gl.blitFramebuffer(0, 0, frame.w, frame.h, 0, 0, scaled.w, scaled.h,
+                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            source = scaled.framebuffer;
+            sourceW = scaled.w;
+            sourceH = scaled.h;
+        }
+    }
+    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    ClearBars(outW, outH, fit);
+    const bool exact = fit.w == sourceW && fit.h == sourceH;
+    gl.blitFramebuffer(0, 0, sourceW, sourceH, fit.x, fit.y, fit.x + fit.w, fit.y + fit.h,
+                       GL_COLOR_BUFFER_BIT, whole || exact ? GL_NEAREST : GL_LINEAR);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+    if (scissor)
+        glEnable(GL_SCISSOR_TEST);
+}
+
+} // namespace win32

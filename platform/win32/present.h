@@ -1,0 +1,68 @@
+// The game's frame and how it reaches the screen. A rendering context draws
+// into an offscreen target of the size the game asked its window for; the
+// buffer swap scales that frame into the real window: shape kept, centred,
+// black bars, nearest-neighbour to a whole multiple and one linear step down.
+#pragma once
+
+#include <GL/gl.h>
+
+struct PlatformGLContext;
+
+namespace win32 {
+
+struct Rect {
+    int x, y, w, h;
+};
+
+// The largest rectangle of the frame's shape that fits the output, centred
+// (sizes rounded to the nearest pixel); empty when the output is.
+Rect FitRect(int frameW, int frameH, int outW, int outH);
+
+// The whole multiple of the frame that the sharp step scales to: the
+// smallest at or above the fitted rectangle, at least 1.
+int ScaleStep(int frameW, int frameH, const Rect& fit);
+
+// The largest whole multiple of a client area that fits an area, at least 1.
+int WholeMultiple(int clientW, int clientH, int areaW, int areaH);
+
+// GL entry points of the offscreen target (GL 3.0 or ARB_framebuffer_object).
+struct FramebufferCalls {
+    void(APIENTRY* genFramebuffers)(GLsizei, GLuint*);
+    void(APIENTRY* deleteFramebuffers)(GLsizei, const GLuint*);
+    void(APIENTRY* bindFramebuffer)(GLenum, GLuint);
+    void(APIENTRY* genRenderbuffers)(GLsizei, GLuint*);
+    void(APIENTRY* deleteRenderbuffers)(GLsizei, const GLuint*);
+    void(APIENTRY* bindRenderbuffer)(GLenum, GLuint);
+    void(APIENTRY* renderbufferStorage)(GLenum, GLenum, GLsizei, GLsizei);
+    void(APIENTRY* framebufferRenderbuffer)(GLenum, GLenum, GLenum, GLuint);
+    GLenum(APIENTRY* checkFramebufferStatus)(GLenum);
+    void(APIENTRY* blitFramebuffer)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint,
+                                    GLbitfield, GLenum);
+};
+
+// A framebuffer with one colour (and maybe one depth) renderbuffer.
+struct Surface {
+    GLuint framebuffer = 0;
+    GLuint colour = 0;
+    GLuint depth = 0;
+    int w = 0, h = 0;
+};
+
+struct FrameTarget {
+    bool tried = false;
+    bool ready = false; // false: the game draws straight into the window
+    FramebufferCalls gl{};
+    Surface frame;  // what the game draws on
+    Surface scaled; // the whole-multiple step, made when first needed
+};
+
+// Makes the context's target the size of the frame, with the colour and depth
+// formats of the window's own buffers, and binds it; needs the context
+// current. False (and the window drawn on directly) when the context cannot.
+bool CreateFrameTarget(PlatformGLContext* context, int frameW, int frameH);
+
+// Scales the frame into the window's back buffer, then binds the frame again
+// for the next one. Does nothing without a target or with an empty window.
+void PresentFrame(PlatformGLContext* context);
+
+} // namespace win32

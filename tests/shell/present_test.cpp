@@ -1,0 +1,337 @@
+// The game's frame shown in windows of any size: where the picture goes, that
+// the scaling is even and sharp, that the game still draws and reads its own
+// 640 x 480 frame, the fallback without an offscreen target, and windows
+// resized and switched to full screen on every frame.
+#include "platform/seam.h"
+#include "platform/win32/internal.h"
+#include "platform/win32/present.h"
+#include "shell/main.h"
+#include "tests/kit/kit.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+struct FitCase {
+    int outW, outH;
+    win32::Rect expected;
+};
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.outW << "x" << c.outH;
+}
+
+class Fit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(Fit, KeepsTheShapeCentredWithBars) {
+    const FitCase& c = GetParam();
+    const win32::Rect r = win32::FitRect(640, 480, c.outW, c.outH);
+    EXPECT_EQ(r.x, c.expected.x);
+    EXPECT_EQ(r.y, c.expected.y);
+    EXPECT_EQ(r.w, c.expected.w);
+    EXPECT_EQ(r.h, c.expected.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, Fit,
+    ::testing::Values(FitCase{640, 480, {0, 0, 640, 480}},
+                      FitCase{1920, 1080, {240, 0, 1440, 1080}},
+                      FitCase{3840, 2160, {480, 0, 2880, 2160}},
+                      FitCase{1280, 960, {0, 0, 1280, 960}}, FitCase{1000, 500, {166, 0, 667, 500}},
+                      FitCase{800, 1000, {0, 200, 800, 600}}, FitCase{320, 240, {0, 0, 320, 240}},
+                      FitCase{1, 1, {0, 0, 1, 1}}, FitCase{0, 480, {0, 0, 0, 0}},
+                      FitCase{640, 0, {0, 0, 0, 0}}));
+
+TEST(Scaling, TheSharpStepIsTheSmallestWholeMultipleAtOrAboveTheOutput) {
+    struct Case {
+        int outW, outH, step;
+    };
+    for (const Case& c : {Case{640, 480, 1}, Case{320, 240, 1}, Case{1920, 1080, 3},
+                          Case{1280, 960, 2}, Case{1000, 500, 2}, Case{3840, 2160, 5}}) {
+        const win32::Rect fit = win32::FitRect(640, 480, c.outW, c.outH);
+        EXPECT_EQ(win32::ScaleStep(640, 480, fit), c.step) << c.outW << "x" << c.outH;
+    }
+}
+
+TEST(Scaling, TheWindowIsTheLargestWholeMultipleThatFitsAndAtLeastOne) {
+    struct Case {
+        int areaW, areaH, multiple;
+    };
+    // The areas are the display's usable area less the window's frame.
+    for (const Case& c : {Case{1904, 1041, 2}, Case{3824, 2121, 4}, Case{1008, 729, 1},
+                          Case{624, 441, 1}, Case{2560, 1400, 2}, Case{0, 0, 1}})
+        EXPECT_EQ(win32::WholeMultiple(640, 480, c.areaW, c.areaH), c.multiple)
+            << c.areaW << "x" << c.areaH;
+}
+
+// A 640 x 480 pop-up window with its context current, resized as a test asks,
+// and the window's back buffer read after the frame is presented.
+class Presented : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "PresentTest";
+        ASSERT_TRUE(RegisterClassA(&wc));
+        window_ = CreateWindowExA(0, "PresentTest", "present test", WS_POPUP, 0, 0, 640, 480,
+                                  nullptr, nullptr, wc.hInstance, nullptr);
+        ASSERT_NE(window_, nullptr);
+        dc_ = GetDC(window_);
+        PIXELFORMATDESCRIPTOR pfd{};
+        pfd.nSize = sizeof pfd;
+        pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+        pfd.cColorBits = 16;
+        pfd.cDepthBits = 16;
+        ASSERT_TRUE(SetPixelFormat(dc_, ChoosePixelFormat(dc_, &pfd), &pfd));
+        context_ = wglCreateContext(dc_);
+        ASSERT_NE(context_, nullptr);
+        ASSERT_TRUE(wglMakeCurrent(dc_, context_));
+        ShowWindow(window_, SW_SHOW);
+        ASSERT_TRUE(context_->target.ready) << "an offscreen target on Mesa";
+    }
+    void TearDown() override {
+        if (context_) {
+            wglMakeCurrent(nullptr, nullptr);
+            wglDeleteContext(context_);
+        }
+        if (window_)
+            DestroyWindow(window_);
+        UnregisterClassA("PresentTest", GetModuleHandleA(nullptr));
+    }
+
+    // The window at that size, settled: the swap is where the drawable learns it.
+    void Resize(int w, int h) {
+        SDL_SetWindowSize(window_->sdl, w, h);
+        for (int i = 0; i < 3; ++i) {
+            SDL_PumpEvents();
+            SwapBuffers(dc_);
+        }
+        w_ = w;
+        h_ = h;
+    }
+
+    // Presents the frame and reads the window's back buffer, rows bottom up.
+    std::vector<unsigned char> Present() {
+        win32::PresentFrame(context_);
+        const win32::FramebufferCalls& gl = context_->target.gl;
+        std::vector<unsigned char> rgb(static_cast<size_t>(w_) * h_ * 3);
+        gl.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w_, h_, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        gl.bindFramebuffer(GL_FRAMEBUFFER, context_->target.frame.framebuffer);
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        return rgb;
+    }
+
+    static void Fill(float r, float g, float b) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(r, g, b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    // One white column of the frame, on black.
+    static void Column(int x) {
+        Fill(0, 0, 0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, 0, 1, 480);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    int w_ = 640, h_ = 480;
+    HWND window_ = nullptr;
+    HDC dc_ = nullptr;
+    HGLRC context_ = nullptr;
+};
+
+TEST_F(Presented, ThePictureFillsItsRectangleAndTheBarsAreBlack) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case& c : {Case{1920, 1080}, Case{1000, 500}, Case{1280, 960}, Case{800, 1000},
+                          Case{320, 240}, Case{641, 479}, Case{1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Resize(c.w, c.h);
+        Fill(200 / 255.0f, 100 / 255.0f, 50 / 255.0f);
+        const std::vector<unsigned char> rgb = Present();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const win32::Rect fit = win32::FitRect(640, 480, c.w, c.h);
+        int wrongInside = 0, wrongOutside = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const unsigned char* p = &rgb[(static_cast<size_t>(y) * c.w + x) * 3];
+                const bool inside =
+                    x >= fit.x && x < fit.x + fit.w && y >= fit.y && y < fit.y + fit.h;
+                if (inside)
+                    wrongInside += p[0] != 200 || p[1] != 100 || p[2] != 50;
+                else
+                    wrongOutside += p[0] || p[1] || p[2];
+            }
+        EXPECT_EQ(wrongInside, 0);
+        EXPECT_EQ(wrongOutside, 0);
+    }
+}
+
+// A column of the frame becomes a column of the same width, the scale, in
+// every place: whole-pixel nearest-neighbour scaling would make some columns
+// wider than others, and a plain linear scaling would smear each over more
+// pixels and never reach full white.
+TEST_F(Presented, EveryColumnComesOutEvenAndSharp) {
+    struct Case {
+        int w, h;
+        int maxSpan;       // pixels a column may touch
+        bool reachesWhite; // at least one output pixel fully lit
+    };
+    for (const Case& c :
+         {Case{1920, 1080, 4, true}, Case{1280, 960, 2, true}, Case{1000, 500, 3, false}}) {
+        Resize(c.w, c.h);
+        const win32::Rect fit = win32::FitRect(640, 480, c.w, c.h);
+        const double scale = static_cast<double>(fit.w) / 640.0;
+        for (int column = 0; column < 640; column += 37) {
+            SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " column " +
+                         std::to_string(column));
+            Column(column);
+            const std::vector<unsigned char> rgb = Present();
+            const unsigned char* row = &rgb[static_cast<size_t>(c.h / 2) * c.w * 3];
+            int sum = 0, lit = 0, peak = 0;
+            for (int x = 0; x < c.w; ++x) {
+                sum += row[x * 3];
+                lit += row[x * 3] > 0;
+                peak = std::max(peak, static_cast<int>(row[x * 3]));
+            }
+            EXPECT_NEAR(sum / 255.0, scale, 0.15 * scale);
+            EXPECT_LE(lit, c.maxSpan);
+            if (c.reachesWhite) {
+                EXPECT_EQ(peak, 255);
+            }
+        }
+    }
+}
+
+// The colour and depth bits of the bound framebuffer.
+std::vector<GLint> Bits() {
+    std::vector<GLint> bits;
+    for (GLenum which : {GL_RED_BITS, GL_GREEN_BITS, GL_BLUE_BITS, GL_ALPHA_BITS, GL_DEPTH_BITS}) {
+        GLint n = -1;
+        glGetIntegerv(which, &n);
+        bits.push_back(n);
+    }
+    return bits;
+}
+
+TEST(Frame, TheGameDrawsItsOwn640x480FrameOffscreenWithTheWindowsFormats) {
+    kit::GameRun run;
+    GLint binding = -1, viewport[4] = {};
+    std::vector<GLint> frameBits, windowBits;
+    run.onFrame = [&](int frame) {
+        if (frame == 2)
+            SDL_SetWindowSize(Main.WindowHandle->sdl, 1000, 500);
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        frameBits = Bits();
+        const win32::FrameTarget& target = Main.RenderContext->target;
+        target.gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+        windowBits = Bits();
+        target.gl.bindFramebuffer(GL_FRAMEBUFFER, target.frame.framebuffer);
+        return frame < 20;
+    };
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_NE(binding, 0);
+    EXPECT_EQ(viewport[2], 640);
+    EXPECT_EQ(viewport[3], 480);
+    EXPECT_EQ(frameBits, windowBits);
+}
+
+TEST(Frame, WithoutAnOffscreenTargetTheGameDrawsStraightIntoA640x480Window) {
+    seam::FailNextCall("CreateFrameTarget");
+    kit::GameRun run;
+    GLint binding = -1, viewport[4] = {};
+    int w = 0, h = 0;
+    run.onFrame = [&](int) {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        SDL_GetWindowSize(Main.WindowHandle->sdl, &w, &h);
+        return false;
+    };
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.frames, 1);
+    EXPECT_EQ(binding, 0);
+    EXPECT_EQ(viewport[2], 640);
+    EXPECT_EQ(viewport[3], 480);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+}
+
+// Alt+Enter as SDL reads it from the keyboard.
+void PressAltEnter() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.windowID = SDL_GetWindowID(Main.WindowHandle->sdl);
+    e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    e.key.keysym.sym = SDLK_RETURN;
+    e.key.keysym.mod = KMOD_LALT;
+    SDL_PushEvent(&e);
+    e.type = e.key.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+TEST(Frame, AltEnterSwitchesFullScreenAndTheCursorWithTheGameGoingOn) {
+    kit::GameRun run;
+    std::vector<bool> fullscreen, cursorShown;
+    run.onFrame = [&](int frame) {
+        if (frame % 10 == 5)
+            PressAltEnter();
+        if (frame % 10 == 0) {
+            const Uint32 flags = SDL_GetWindowFlags(Main.WindowHandle->sdl);
+            fullscreen.push_back((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+            cursorShown.push_back(SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE);
+        }
+        return frame < 40;
+    };
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(fullscreen, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(cursorShown, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(Main.GameState, GAME_STATE_TITLE) << "Alt+Enter is not Enter";
+    EXPECT_EQ(run.boxes.size(), 1u);
+}
+
+// Resized to anything from 1 x 1 up, and switched in and out of full screen,
+// on every frame for ten seconds: no GL error, the frames keep coming, the
+// title goes on, and the game's frame stays 640 x 480 and bound.
+TEST(Frame, ResizingAndSwitchingEveryFrameForTenSecondsLeavesNothingStuck) {
+    const int sizes[][2] = {{1, 1}, {1000, 500}, {320, 240}, {1920, 1080}, {2, 700}, {800, 3}};
+    kit::GameRun run;
+    Uint32 start = 0;
+    int errors = 0;
+    GLint binding = -1, viewport[4] = {};
+    run.onFrame = [&](int frame) {
+        if (frame == 1)
+            start = SDL_GetTicks();
+        errors += glGetError() != GL_NO_ERROR;
+        const int* size = sizes[frame % 6];
+        SDL_SetWindowSize(Main.WindowHandle->sdl, size[0], size[1]);
+        PressAltEnter();
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        return SDL_GetTicks() - start < 10000;
+    };
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(errors, 0);
+    EXPECT_GT(run.frames, 10);
+    EXPECT_GT(Main.TitleStep + (Main.TitleWaiting ? 0 : 1), 0) << "the title went on";
+    EXPECT_NE(binding, 0);
+    EXPECT_EQ(viewport[2], 640);
+    EXPECT_EQ(viewport[3], 480);
+    EXPECT_EQ(run.boxes.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the presentation benchmark and runs it: the cost of showing the
+# 640 x 480 frame at 640 x 480, 1920 x 1080 and 3840 x 2160 (on a 3840 x 2160
+# Xvfb), then the paced loop in early play at full screen on a 1920 x 1080
+# Xvfb with a window manager. BUILD_DIR and BENCH_DISPLAY as for run.sh.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${BUILD_DIR:-$root/build-bench}
+display=${BENCH_DISPLAY:-59}
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target pelegeso_present_bench >/dev/null
+
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null || true' EXIT
+# on_screen SIZE COMMAND...: runs COMMAND on a fresh Xvfb of that size.
+on_screen() {
+    local size=$1
+    shift
+    Xvfb ":$display" -noreset -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    pids=($!)
+    for _ in $(seq 100); do
+        [ -e "/tmp/.X11-unix/X$display" ] && break
+        sleep 0.05
+    done
+    DISPLAY=":$display" "$@"
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    wait "${pids[@]}" 2>/dev/null || true
+    pids=()
+}
+with_wm() {
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+    "$@"
+}
+
+cd "$root"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+on_screen 3840x2160 "$build/tools/bench/pelegeso_present_bench" --sizes
+on_screen 1920x1080 with_wm "$build/tools/bench/pelegeso_present_bench" --play

@@ -1,0 +1,174 @@
+// Presentation benchmark: what showing the game's 640 x 480 frame scaled into
+// the window costs at 640 x 480, 1920 x 1080 and 3840 x 2160, and the paced
+// loop's frame interval in early play at full screen on the display it runs
+// on. A program to run on demand (tools/bench/present.sh), not a test.
+#include "platform/dinput/dikeys.h"
+#include "platform/seam.h"
+#include "platform/win32/internal.h"
+#include "shell/main.h"
+#include "tools/bench/game_run.h"
+#include "tools/bench/timing.h"
+
+#include <GL/gl.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr int kFrames = 300;
+
+struct Window {
+    HWND window = nullptr;
+    HDC dc = nullptr;
+    HGLRC context = nullptr;
+};
+
+bool Open(Window& w) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "PresentBench";
+    if (!RegisterClassA(&wc))
+        return false;
+    w.window = CreateWindowExA(0, "PresentBench", "present bench", WS_POPUP, 0, 0, 640, 480,
+                               nullptr, nullptr, wc.hInstance, nullptr);
+    if (!w.window)
+        return false;
+    w.dc = GetDC(w.window);
+    PIXELFORMATDESCRIPTOR pfd{};
+    pfd.nSize = sizeof pfd;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    pfd.cColorBits = 16;
+    pfd.cDepthBits = 16;
+    if (!SetPixelFormat(w.dc, ChoosePixelFormat(w.dc, &pfd), &pfd))
+        return false;
+    w.context = wglCreateContext(w.dc);
+    if (!w.context || !wglMakeCurrent(w.dc, w.context))
+        return false;
+    ShowWindow(w.window, SW_SHOW);
+    return w.context->target.ready;
+}
+
+void Close(Window& w) {
+    wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(w.context);
+    DestroyWindow(w.window);
+    UnregisterClassA("PresentBench", GetModuleHandleA(nullptr));
+}
+
+// Processor time of the whole process (the rasteriser's threads included), ms:
+// on a loaded machine closer to what the work costs than the wall clock.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The presentation alone (scaling into the back buffer, rasterised), and the
+// buffer swap after it, in ms.
+void MeasureSize(Window& w, int width, int height) {
+    SDL_SetWindowSize(w.window->sdl, width, height);
+    std::vector<double> present, presentCpu, swap;
+    for (int i = 0; i < kFrames + 10; ++i) {
+        SDL_PumpEvents();
+        glClearColor(static_cast<float>(i % 7) / 7.0f, 0.5f, 0.25f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glFinish();
+        const double start = bench::NowMs(), startCpu = CpuMs();
+        win32::PresentFrame(w.context);
+        glFinish();
+        const double presented = bench::NowMs(), presentedCpu = CpuMs();
+        SDL_GL_SwapWindow(w.window->sdl);
+        glFinish();
+        const double swapped = bench::NowMs();
+        if (i >= 10) { // the first frames settle the new size
+            present.push_back(presented - start);
+            presentCpu.push_back(presentedCpu - startCpu);
+            swap.push_back(swapped - presented);
+        }
+    }
+    const bench::Summary p = bench::Summarise(present), c = bench::Summarise(presentCpu),
+                         s = bench::Summarise(swap);
+    std::printf("%5d x %-5d | present %6.2f %6.2f | its processor time %6.2f %6.2f | swap %6.2f "
+                "%6.2f\n",
+                width, height, p.median, p.p99, c.median, c.p99, s.median, s.p99);
+}
+
+// The real game at full screen: the interval between swaps of the paced loop
+// over the first frames of play.
+void MeasurePacedPlay() {
+    std::vector<double> intervals;
+    double last = 0.0;
+    int frame = 0, w = 0, h = 0;
+    const std::vector<std::string> boxes = bench::RunGame(
+        [&] {
+            ++frame;
+            if (frame == 1) {
+                SDL_GL_GetDrawableSize(Main.WindowHandle->sdl, &w, &h);
+                seam::SetKey(DIK_RETURN, true);
+            } else if (frame == 2) {
+                seam::SetKey(DIK_RETURN, false);
+                seam::SetKey(DIK_W, true); // early play: rolling up the park
+            }
+            const double now = bench::NowMs();
+            if (frame > 40)
+                intervals.push_back(now - last);
+            last = now;
+            return frame < 40 + kFrames;
+        },
+        true);
+    for (const std::string& box : boxes)
+        std::printf("message box: %s\n", box.c_str());
+    const bench::Summary s = bench::Summarise(intervals);
+    std::printf("\nfull screen %d x %d, early play, paced frame interval: median %.2f ms, p99 "
+                "%.2f ms, mean %.2f ms (%.1f frames a second)\n",
+                w, h, s.median, s.p99, s.mean, 1000.0 / s.mean);
+}
+
+std::string LoadAverage() {
+    char text[128] = "?";
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(text, sizeof text, f))
+            std::strcpy(text, "?");
+        std::fclose(f);
+    }
+    text[std::strcspn(text, "\n")] = '\0';
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool sizes = argc == 2 && !std::strcmp(argv[1], "--sizes");
+    const bool play = argc == 2 && !std::strcmp(argv[1], "--play");
+    if (!sizes && !play) {
+        std::fprintf(stderr, "usage: %s --sizes | --play (tools/bench/present.sh runs both)\n",
+                     argv[0]);
+        return 2;
+    }
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "DISPLAY is not set (tools/bench/present.sh sets it)\n");
+        return 2;
+    }
+    std::printf("load average at start: %s\n", LoadAverage().c_str());
+    if (sizes) {
+        Window w;
+        if (!Open(w)) {
+            std::fprintf(stderr, "no window with an offscreen target\n");
+            return 1;
+        }
+        std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        std::printf("presenting the 640 x 480 frame, ms (median, p99) of %d frames\n", kFrames);
+        const int sizes[][2] = {{640, 480}, {1920, 1080}, {3840, 2160}};
+        for (const auto& size : sizes)
+            MeasureSize(w, size[0], size[1]);
+        Close(w);
+    } else {
+        MeasurePacedPlay();
+    }
+    std::printf("load average at end: %s\n", LoadAverage().c_str());
+    return 0;
+}
