@@ -1,12 +1,24 @@
 #include "platform/seam.h"
 #include "platform/win32/internal.h"
 
-#include <deque>
+#include <vector>
 
 namespace {
 
+// Messages are only added by a pump into an empty queue, so the vector is
+// emptied, never shrunk, each time it is read to the end: once it has held
+// the largest burst of events, posting allocates nothing more.
 struct Queue {
-    std::deque<MSG> messages;
+    Queue() { messages.reserve(256); }
+    bool Empty() const { return next == messages.size(); }
+    void PopFront() {
+        if (++next == messages.size()) {
+            messages.clear();
+            next = 0;
+        }
+    }
+    std::vector<MSG> messages;
+    size_t next = 0; // the front of the queue
     bool quitPosted = false;
     int quitCode = 0;
     Uint32 lastPowerAsk = 0;
@@ -30,12 +42,12 @@ void Post(PlatformWindow* window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 // How often the window is asked whether the screen saver and monitor power
 // saving may start; the window keeps them off by not passing the request on.
-constexpr Uint32 kPowerAskInterval = 30000;
+constexpr Uint32 POWER_ASK_INTERVAL = 30000;
 
 void AskAboutPowerSaving(PlatformWindow* window) {
     Queue& q = Q();
     const Uint32 now = SDL_GetTicks();
-    if (q.asked && now - q.lastPowerAsk < kPowerAskInterval)
+    if (q.asked && now - q.lastPowerAsk < POWER_ASK_INTERVAL)
         return;
     q.asked = true;
     q.lastPowerAsk = now;
@@ -112,12 +124,12 @@ BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT removeMsg) {
     if (seam::Enter("PeekMessageA") || !msg)
         return FALSE;
     Queue& q = Q();
-    if (q.messages.empty())
+    if (q.Empty())
         Pump();
-    if (!q.messages.empty()) {
-        *msg = q.messages.front();
+    if (!q.Empty()) {
+        *msg = q.messages[q.next];
         if (removeMsg & PM_REMOVE)
-            q.messages.pop_front();
+            q.PopFront();
         return TRUE;
     }
     if (q.quitPosted) {
@@ -170,9 +182,9 @@ DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE*, BOOL, DWORD millisec
     if (seam::Enter("MsgWaitForMultipleObjects") || count != 0)
         return WAIT_FAILED;
     Queue& q = Q();
-    if (q.messages.empty())
+    if (q.Empty())
         Pump();
-    if (!q.messages.empty() || q.quitPosted)
+    if (!q.Empty() || q.quitPosted)
         return WAIT_OBJECT_0;
     // Scripted time never passes by waiting.
     if (seam::HasTickSource())

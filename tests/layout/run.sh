@@ -26,7 +26,7 @@ export ROOT=$root BUILD=$build BINARY=$binary FILTER=$filter WORK=$work
 run_once() {
     local shift=$1 options=$2 log="$WORK/$1.log" status=0
     (cd "$ROOT" && LAYOUT_SHIFT=$shift LD_PRELOAD=$LD_PRELOAD_LIST ASAN_OPTIONS=$options \
-        PELEGESO_SOURCE_DIR="$ROOT" PELEGESO_BINARY_DIR="$BUILD" SDL_AUDIODRIVER=dummy \
+        PELEGESO_SOURCE_DIR="$ROOT" SDL_AUDIODRIVER=dummy \
         timeout -k 5 300 "$BINARY" --gtest_filter="$FILTER") >"$log" 2>&1 || status=$?
     if [ "$status" = 0 ]; then
         echo "$shift pass"

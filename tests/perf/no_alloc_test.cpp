@@ -7,7 +7,11 @@
 
 #include "platform/dinput/dikeys.h"
 #include "shell/main.h"
+#include "tests/kit/kit.h"
+#include "tests/perf/alloc_counter.h"
 #include "tools/bench/scenes.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +28,36 @@ const perf::Phase PHASES[] = {
 
 TEST(PerfAllocations, NoneAcrossTitleAndPlayFrames) {
     perf::ExpectNoAllocations(PHASES, sizeof PHASES / sizeof PHASES[0]);
+}
+
+// Bursts of window events, far more than fit in one block of a queue that
+// grows and shrinks as it is read, pass through the message queue without
+// a heap allocation once it has held the first burst.
+TEST(PerfAllocations, NoneForBurstsOfWindowMessages) {
+    constexpr int BURST = 64, WARM_UP = 5, COUNTED = 100;
+    kit::FakeClock clock;
+    kit::GameRun run;
+    long allocations = -1;
+    run.onFrame = [&](int frame) {
+        if (frame == WARM_UP)
+            perf::StartCountingAllocations();
+        if (frame == WARM_UP + COUNTED) {
+            allocations = perf::StopCountingAllocations();
+            if (allocations > 0)
+                perf::PrintFirstAllocation();
+            return false;
+        }
+        // F13 is bound to nothing; its messages reach the window procedure.
+        for (int i = 0; i < BURST; ++i) {
+            SDL_Event e{};
+            e.type = i % 2 ? SDL_KEYUP : SDL_KEYDOWN;
+            e.key.keysym.scancode = SDL_SCANCODE_F13;
+            SDL_PushEvent(&e);
+        }
+        return true;
+    };
+    run.Run();
+    EXPECT_EQ(allocations, 0) << "heap allocations (the first one's stack is above)";
 }
 
 } // namespace
