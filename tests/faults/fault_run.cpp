@@ -47,6 +47,11 @@ FaultRun RunTitleAndPlay(int title, int play, const std::function<bool(int)>& du
     kit::GameRun run;
     int entered = 0;
     run.onFrame = [&](int frame) {
+        // Title and play frames are counted from the focus on, however late it came.
+        if (frame == 1 && !kit::AwaitInputFocus()) {
+            ADD_FAILURE() << "the game window never had the input focus";
+            return false;
+        }
         if (Main.GameState == GAME_STATE_TITLE) {
             ++result.titleFrames;
             if (result.titleFrames == title) {

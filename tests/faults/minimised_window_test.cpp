@@ -19,8 +19,13 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kMinimisedPasses = 30;
-constexpr int kSettlePasses = 50; // far more than the window events take to arrive
+constexpr int kPlayAfter = 30; // frames of play and steering once the window is back
+// The window events come from the X server in its own time, many frames late
+// on a busy machine: only an event that never comes reaches this.
+constexpr auto kEventLimit = std::chrono::seconds(60);
 
 struct When {
     const char* name;
@@ -35,21 +40,23 @@ class MinimisedWindow : public testing::TestWithParam<When> {};
 
 TEST_P(MinimisedWindow, DrawsNothingTakesNoKeysAndComesBack) {
     enum Phase { Before, Minimising, Minimised, Restoring, Done } phase = Before;
-    int phaseStart = 0, minimisedPasses = 0;
+    Clock::time_point phaseStart;
+    int minimisedPasses = 0, doneFrames = 0;
     uint32_t lastFrameTick = 0;
     structCamera camera{};
     bool stillWhileMinimised = true, drewWhileMinimised = false, movedAfter = false;
 
     const bool inTitle = GetParam().gameState == GAME_STATE_TITLE;
-    const FaultRun run = RunTitleAndPlay(inTitle ? 120 : 5, inTitle ? 30 : 120, [&](int frame) {
-        if (frame - phaseStart > kSettlePasses && (phase == Minimising || phase == Restoring))
+    // Play goes on until the window is back and steered, however long that takes.
+    const FaultRun run = RunTitleAndPlay(inTitle ? 120 : 5, 1 << 30, [&](int frame) {
+        if ((phase == Minimising || phase == Restoring) && Clock::now() - phaseStart > kEventLimit)
             return false; // the window event never came
         switch (phase) {
         case Before:
             if (Main.GameState == GetParam().gameState && frame > 3) {
                 EXPECT_TRUE(wm::Minimise());
                 phase = Minimising;
-                phaseStart = frame;
+                phaseStart = Clock::now();
             }
             break;
         case Minimising:
@@ -65,7 +72,7 @@ TEST_P(MinimisedWindow, DrawsNothingTakesNoKeysAndComesBack) {
             if (++minimisedPasses == kMinimisedPasses) {
                 EXPECT_TRUE(wm::Restore());
                 phase = Restoring;
-                phaseStart = frame;
+                phaseStart = Clock::now();
             }
             break;
         case Restoring:
@@ -76,7 +83,7 @@ TEST_P(MinimisedWindow, DrawsNothingTakesNoKeysAndComesBack) {
             break;
         case Done:
             movedAfter |= std::memcmp(&camera, &TheCamera, sizeof camera) != 0;
-            break;
+            return Main.GameState != GAME_STATE_PLAYING || ++doneFrames < kPlayAfter;
         }
         return true;
     });

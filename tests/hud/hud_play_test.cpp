@@ -106,13 +106,17 @@ TEST(Hud, TheLastItemPanelComesWithTheFirstPickupOfPlay) {
     int pickupFrame = 0;
     bool panelBefore = false, panelAfter = false;
     int playFrom = 0;
+    bool focused = false;
     run.onFrame = [&](int frame) {
         if (frame == 1) {
             TextureMgr->Textures[BUSH] = hudtest::SolidTexture(0, 255, 0);
             Hud->LastItem = BUSH; // as a letter pickup of the title would leave it
             kit::FeedKeys({DIK_RETURN});
+            // Enter is read from this frame on, however late the focus came.
+            focused = kit::AwaitInputFocus();
+            if (!focused)
+                return false;
         }
-        // The keyboard is read from its first acquired frame on.
         if (!playFrom) {
             if (Main.GameState != GAME_STATE_PLAYING)
                 return frame < 10;
@@ -132,6 +136,7 @@ TEST(Hud, TheLastItemPanelComesWithTheFirstPickupOfPlay) {
         return false;
     };
     run.Run();
+    ASSERT_TRUE(focused) << "the game window never had the input focus";
     ASSERT_GT(pickupFrame, 0) << "the bush was not taken";
     EXPECT_FALSE(panelBefore);
     EXPECT_TRUE(panelAfter);

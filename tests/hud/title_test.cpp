@@ -141,9 +141,15 @@ TEST_P(EnterKey, StartsPlayAtOnceAndTheOverlayNeverShows) {
     int pressedOn = 0;
     int playFrames = 0;
     int overlayShown = 0;
+    bool focused = false;
     run.onFrame = [&](int frame) {
-        if (frame == 1)
+        if (frame == 1) {
             PaintLetterSlots();
+            // The keyboard reads Enter on any frame from here on.
+            focused = kit::AwaitInputFocus();
+            if (!focused)
+                return false;
+        }
         if (pressedOn) {
             // Enter was read in the pass that drew the previous frame.
             if (frame == pressedOn + 1) {
@@ -165,6 +171,7 @@ TEST_P(EnterKey, StartsPlayAtOnceAndTheOverlayNeverShows) {
         return frame < 2000;
     };
     run.Run();
+    ASSERT_TRUE(focused) << "the game window never had the input focus";
     EXPECT_EQ(Main.GameState, GAME_STATE_PLAYING);
     EXPECT_EQ(playFrames, 5);
     EXPECT_EQ(overlayShown, 0);

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Play starts once the window has the focus and the keyboard reads Enter:
-// a few frames, far fewer than this.
+// Play starts once the keyboard reads Enter, the window having the focus:
+// on the first frame, far fewer than this.
 constexpr int kStartFrames = 500;
 
 } // namespace
@@ -25,6 +25,8 @@ PlayRun RunInPlay(const std::function<bool(int n)>& step) {
     int first = 0;
     kit::GameRun run;
     run.onFrame = [&](int frame) {
+        if (frame == 1 && !kit::AwaitInputFocus())
+            return false;
         if (Main.GameState != GAME_STATE_PLAYING) {
             HoldKeys({DIK_RETURN});
             return frame < kStartFrames;

@@ -4,6 +4,8 @@
 #include "shell/main.h"
 
 #include <GL/gl.h>
+#include <SDL.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,7 +49,9 @@ FakeClock::FakeClock(uint32_t start, uint32_t step) : now_(start), step_(step) {
     });
 }
 
-FakeClock::~FakeClock() { seam::SetTickSource(nullptr); }
+FakeClock::~FakeClock() {
+    seam::SetTickSource(nullptr);
+}
 
 GameRun::GameRun() {
     answer = [](const Box& box) { return (box.style & 0xF) == MB_YESNO ? IDNO : IDOK; };
@@ -75,6 +79,22 @@ void FeedKeys(std::initializer_list<uint8_t> down) {
     seam::ReleaseAllKeys();
     for (uint8_t key : down)
         seam::SetKey(key, true);
+}
+
+bool AwaitInputFocus(int seconds) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window)
+        return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    // The events stay queued for the game's own message loop.
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS)
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        SDL_Delay(5);
+    }
 }
 
 Rgb Pixel(int x, int y) {

@@ -46,6 +46,14 @@ struct GameRun {
 // Sets the fed keyboard state (keys are DirectInput scan codes).
 void FeedKeys(std::initializer_list<uint8_t> down);
 
+// The keyboard reads only while the game window has the input focus, which the
+// X server gives in its own time: on a busy machine many frames after the
+// first. Called inside a frame, this waits (in real time, frames and the fake
+// clock standing still) until the window has it, so keys fed from then on are
+// read by this frame's input update. False when it never came within `seconds`,
+// a bound only a lost focus reaches.
+bool AwaitInputFocus(int seconds = 60);
+
 struct Rgb {
     int r, g, b;
 };
