@@ -107,11 +107,12 @@ void CObjectsMgr::DrawObjects() {
     if (!LiteralDrawing)
         fast.Begin();
     const PropMatrix world = PropMatrix::Identity();
-    const structObjects* skippedLast = nullptr;
     // Props that follow each other with one texture reach the rasteriser as
     // one draw, which is clipped as a whole once any of its vertices needs
     // it, and that changes how the others in it are placed. So the fast path
-    // leaves out such a run only when all of it lies outside the view.
+    // leaves out such a run only when all of it lies outside the view, and
+    // still binds its texture as the literal calls do: that ends the draw
+    // before it, so the runs either side never join into one draw.
     int slot = 0;
     while (slot < MAX_OBJECTS) {
         const structObjects& first = TheObjects[slot];
@@ -132,8 +133,9 @@ void CObjectsMgr::DrawObjects() {
             if (!shown)
                 shown = !fast.OutsideView(world, corners, Corners(prop, corners));
         }
-        skippedLast = shown ? nullptr : &first;
-        if (shown && !LiteralDrawing)
+        if (!shown)
+            glBindTexture(GL_TEXTURE_2D, texture);
+        else if (!LiteralDrawing)
             fast.SetBlending(first.TexID);
         for (; shown && slot < end; ++slot) {
             const structObjects& prop = TheObjects[slot];
@@ -151,9 +153,6 @@ void CObjectsMgr::DrawObjects() {
         }
         slot = end;
     }
-    // Leave bound what drawing every prop leaves bound.
-    if (skippedLast)
-        glBindTexture(GL_TEXTURE_2D, TextureMgr->GetTexture(skippedLast->TexID));
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
 }

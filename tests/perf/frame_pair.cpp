@@ -12,8 +12,21 @@
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace perf {
+
+namespace {
+
+std::vector<unsigned int> ReadDepths() {
+    std::vector<unsigned int> depths(static_cast<size_t>(Main.WindowWidth) * Main.WindowHeight);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, Main.WindowWidth, Main.WindowHeight, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 depths.data());
+    return depths;
+}
+
+} // namespace
 
 FrameImage ReadFrame() {
     FrameImage image;
@@ -79,12 +92,16 @@ PairResult RenderBothWays() {
     Main.Render();
     result.literal = ReadFrame();
     result.literalState = ReadGlState();
+    const std::vector<unsigned int> literalDepths = ReadDepths();
     before.Restore();
     ResetToStartUpState();
     LiteralDrawing = false;
     Main.Render();
     result.fast = ReadFrame();
     result.fastState = ReadGlState();
+    const std::vector<unsigned int> fastDepths = ReadDepths();
+    for (size_t i = 0; i < fastDepths.size(); ++i)
+        result.differingDepths += fastDepths[i] != literalDepths[i];
     const int w = result.fast.width;
     for (size_t i = 0; i < result.fast.rgb.size(); i += 3) {
         if (result.fast.rgb[i] == result.literal.rgb[i] &&

@@ -36,6 +36,9 @@ struct PairResult {
     GlState literalState, fastState;
     // Pixels that differ, and the first of them (x, y from the top).
     long differing = 0;
+    // Pixels whose depth differs: a quad split along its other diagonal
+    // shows there long before its colours change.
+    long differingDepths = 0;
     int firstX = -1, firstY = -1;
 };
 

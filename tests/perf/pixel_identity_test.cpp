@@ -6,6 +6,7 @@
 #include "shell/main.h"
 
 #include "camera/camera.h"
+#include "props/objects.h"
 #include "tests/kit/kit.h"
 #include "tools/bench/scenes.h"
 
@@ -75,5 +76,74 @@ TEST(PerfPixelsTown, AcrossTheTownDrawsTheSameBothWays) {
     run.Run();
     EXPECT_EQ(run.frames, PLACES + 1);
 }
+
+// Boxes of one texture, then one of another far off to the side, then more
+// of the first texture in plain view: the first box reaches behind the
+// camera, so its draw is clipped, and the off-side box between must keep the
+// draws apart on the fast path as the literal calls keep them apart. Depths
+// are compared too: a box split along its other diagonal changes them in
+// hundreds of pixels but its colours in only a few.
+void RunsAroundOneLeftOut(int before, int leftOut, int after) {
+    constexpr int32_t TEXTURE = 15, OTHER = 23;
+    scenes::PlayStart();
+    TheCamera.PosX = TheCamera.PosZ = TheCamera.RotX = TheCamera.RotY = 0.0f;
+    for (structObjects& prop : TheObjects)
+        prop = structObjects{};
+    int slot = 0;
+    auto add = [&](int32_t texture, float x, float z, float width, float height, float depth) {
+        structObjects& prop = TheObjects[slot++];
+        prop.TexID = texture;
+        prop.PosX = x;
+        prop.PosZ = z;
+        prop.Width = width;
+        prop.Height = height;
+        prop.Depth = depth;
+        prop.InWorld = 1;
+    };
+    for (int i = 0; i < before; ++i)
+        add(TEXTURE, -30.0f - 9.0f * static_cast<float>(i), 80.0f, 5.0f, 12.0f, 140.0f);
+    for (int i = 0; i < leftOut; ++i)
+        add(OTHER, 3000.0f + 10.0f * static_cast<float>(i), 0.0f, 4.0f, 4.0f, 4.0f);
+    for (int i = 0; i < after; ++i) {
+        const float f = static_cast<float>(i);
+        add(TEXTURE, -24.0f + 7.3f * static_cast<float>(i % 7), -12.0f - 13.7f * f,
+            4.0f + 0.37f * f, 5.0f + 0.61f * f, 3.0f + 0.23f * f);
+    }
+}
+
+struct RunsCase {
+    int before, leftOut, after;
+};
+
+class PerfPixelsRuns : public testing::TestWithParam<RunsCase> {};
+
+TEST_P(PerfPixelsRuns, PropsLeftOutKeepTheDrawsApart) {
+    const RunsCase c = GetParam();
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+    kit::FakeClock clock;
+    kit::GameRun run;
+    run.onFrame = [&](int frame) {
+        if (frame == 1)
+            RunsAroundOneLeftOut(c.before, c.leftOut, c.after);
+        else {
+            const perf::PairResult pair = perf::RenderBothWays();
+            EXPECT_EQ(pair.differing, 0) << "frame " << frame;
+            EXPECT_EQ(pair.differingDepths, 0) << "frame " << frame;
+        }
+        return frame < 3;
+    };
+    run.Run();
+    EXPECT_EQ(run.frames, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PerfPixelsRuns,
+                         testing::Values(RunsCase{1, 1, 12}, RunsCase{2, 3, 24},
+                                         RunsCase{1, 0, 24}),
+                         [](const testing::TestParamInfo<RunsCase>& info) {
+                             const RunsCase& c = info.param;
+                             return "clipped" + std::to_string(c.before) + "_left_out" +
+                                    std::to_string(c.leftOut) + "_in_view" +
+                                    std::to_string(c.after);
+                         });
 
 } // namespace
