@@ -51,6 +51,7 @@ bool LoadCalls(FramebufferCalls& gl) {
            Load(gl.bindRenderbuffer, "glBindRenderbuffer") &&
            Load(gl.renderbufferStorage, "glRenderbufferStorage") &&
            Load(gl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+           Load(gl.framebufferTexture2D, "glFramebufferTexture2D") &&
            Load(gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
            Load(gl.blitFramebuffer, "glBlitFramebuffer");
 }
@@ -84,21 +85,46 @@ Formats WindowFormats() {
 void Release(const FramebufferCalls& gl, Surface& surface) {
     if (surface.framebuffer)
         gl.deleteFramebuffers(1, &surface.framebuffer);
-    const GLuint buffers[2] = {surface.colour, surface.depth};
-    gl.deleteRenderbuffers(surface.depth ? 2 : 1, buffers);
+    if (surface.texture)
+        glDeleteTextures(1, &surface.texture);
+    for (GLuint buffer : {surface.colour, surface.depth})
+        if (buffer)
+            gl.deleteRenderbuffers(1, &buffer);
     surface = Surface{};
+}
+
+// A colour texture the linear filter samples, clamped at the frame's edges.
+void AttachTexture(const FramebufferCalls& gl, Surface& surface, int w, int h, GLenum format) {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glGenTextures(1, &surface.texture);
+    glBindTexture(GL_TEXTURE_2D, surface.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.texture,
+                            0);
 }
 
 // Makes a complete framebuffer of that size and leaves it bound; false (with
 // nothing left behind) when the context cannot.
-bool Make(const FramebufferCalls& gl, Surface& surface, int w, int h, const Formats& formats) {
+bool Make(const FramebufferCalls& gl, Surface& surface, int w, int h, const Formats& formats,
+          bool texture) {
     gl.genFramebuffers(1, &surface.framebuffer);
     gl.bindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-    gl.genRenderbuffers(1, &surface.colour);
-    gl.bindRenderbuffer(GL_RENDERBUFFER, surface.colour);
-    gl.renderbufferStorage(GL_RENDERBUFFER, formats.colour, w, h);
-    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                               surface.colour);
+    if (texture) {
+        AttachTexture(gl, surface, w, h, formats.colour);
+    } else {
+        gl.genRenderbuffers(1, &surface.colour);
+        gl.bindRenderbuffer(GL_RENDERBUFFER, surface.colour);
+        gl.renderbufferStorage(GL_RENDERBUFFER, formats.colour, w, h);
+        gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                   surface.colour);
+    }
     if (formats.depth) {
         gl.genRenderbuffers(1, &surface.depth);
         gl.bindRenderbuffer(GL_RENDERBUFFER, surface.depth);
@@ -141,6 +167,38 @@ void ClearBars(int outW, int outH, const Rect& fit) {
         glDisable(GL_SCISSOR_TEST);
 }
 
+// The frame blitted into the window: once where the scale is whole or below
+// one, else nearest-neighbour to the whole multiple first, then linear down.
+void BlitFrame(FrameTarget& target, int outW, int outH, const Rect& fit, int step, bool whole) {
+    const FramebufferCalls& gl = target.gl;
+    const Surface& frame = target.frame;
+    GLuint source = frame.framebuffer;
+    int sourceW = frame.w, sourceH = frame.h;
+    if (step > 1 && !whole) {
+        Surface& scaled = target.scaled;
+        if (scaled.w != step * frame.w || scaled.h != step * frame.h) {
+            if (scaled.framebuffer)
+                Release(gl, scaled);
+            Make(gl, scaled, step * frame.w, step * frame.h, {GL_RGBA8, 0}, false);
+        }
+        if (scaled.framebuffer) {
+            gl.bindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
+            gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, scaled.framebuffer);
+            gl.blitFramebuffer(0, 0, frame.w, frame.h, 0, 0, scaled.w, scaled.h,
+                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            source = scaled.framebuffer;
+            sourceW = scaled.w;
+            sourceH = scaled.h;
+        }
+    }
+    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    ClearBars(outW, outH, fit);
+    const bool exact = fit.w == sourceW && fit.h == sourceH;
+    gl.blitFramebuffer(0, 0, sourceW, sourceH, fit.x, fit.y, fit.x + fit.w, fit.y + fit.h,
+                       GL_COLOR_BUFFER_BIT, whole || exact ? GL_NEAREST : GL_LINEAR);
+}
+
 } // namespace
 
 bool CreateFrameTarget(PlatformGLContext* context, int frameW, int frameH) {
@@ -150,7 +208,13 @@ bool CreateFrameTarget(PlatformGLContext* context, int frameW, int frameH) {
     target.tried = true;
     if (seam::Enter("CreateFrameTarget") || frameW <= 0 || frameH <= 0 || !LoadCalls(target.gl))
         return false;
-    target.ready = Make(target.gl, target.frame, frameW, frameH, WindowFormats());
+    // A texture lets the one-pass program sample the frame; a renderbuffer
+    // where the context cannot render into that texture.
+    const Formats formats = WindowFormats();
+    target.ready = Make(target.gl, target.frame, frameW, frameH, formats, true) ||
+                   Make(target.gl, target.frame, frameW, frameH, formats, false);
+    while (glGetError() != GL_NO_ERROR) { // what a refused texture format left
+    }
     return target.ready;
 }
 
@@ -169,33 +233,15 @@ void PresentFrame(PlatformGLContext* context) {
     // Scissoring limits blits too; the game's own box is put back after.
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
-    GLuint source = frame.framebuffer;
-    int sourceW = frame.w, sourceH = frame.h;
     const int step = ScaleStep(frame.w, frame.h, fit);
     const bool whole = fit.w == step * frame.w && fit.h == step * frame.h;
-    if (step > 1 && !whole) {
-        Surface& scaled = target.scaled;
-        if (scaled.w != step * frame.w || scaled.h != step * frame.h) {
-            if (scaled.framebuffer)
-                Release(gl, scaled);
-            Make(gl, scaled, step * frame.w, step * frame.h, {GL_RGBA8, 0});
-        }
-        if (scaled.framebuffer) {
-            gl.bindFramebuffer(GL_READ_FRAMEBUFFER, frame.framebuffer);
-            gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, scaled.framebuffer);
-            gl.blitFramebuffer(0, 0, frame.w, frame.h, 0, 0, scaled.w, scaled.h,
-                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            source = scaled.framebuffer;
-            sourceW = scaled.w;
-            sourceH = scaled.h;
-        }
+    if (step > 1 && !whole && frame.texture && PrepareSharp(target.sharp)) {
+        gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearBars(outW, outH, fit);
+        DrawSharp(target.sharp, frame.texture, frame.w, frame.h, fit, step);
+    } else {
+        BlitFrame(target, outW, outH, fit, step, whole);
     }
-    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    ClearBars(outW, outH, fit);
-    const bool exact = fit.w == sourceW && fit.h == sourceH;
-    gl.blitFramebuffer(0, 0, sourceW, sourceH, fit.x, fit.y, fit.x + fit.w, fit.y + fit.h,
-                       GL_COLOR_BUFFER_BIT, whole || exact ? GL_NEAREST : GL_LINEAR);
     gl.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
     if (scissor)
         glEnable(GL_SCISSOR_TEST);

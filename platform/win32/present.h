@@ -1,8 +1,11 @@
 // The game's frame and how it reaches the screen. A rendering context draws
 // into an offscreen target of the size the game asked its window for; the
 // buffer swap scales that frame into the real window: shape kept, centred,
-// black bars, nearest-neighbour to a whole multiple and one linear step down.
+// black bars, nearest-neighbour to a whole multiple and one linear step down:
+// in one pass by a small program where the context has one, else in two blits.
 #pragma once
+
+#include "platform/win32/sharp.h"
 
 #include <GL/gl.h>
 
@@ -35,15 +38,18 @@ struct FramebufferCalls {
     void(APIENTRY* bindRenderbuffer)(GLenum, GLuint);
     void(APIENTRY* renderbufferStorage)(GLenum, GLenum, GLsizei, GLsizei);
     void(APIENTRY* framebufferRenderbuffer)(GLenum, GLenum, GLenum, GLuint);
+    void(APIENTRY* framebufferTexture2D)(GLenum, GLenum, GLenum, GLuint, GLint);
     GLenum(APIENTRY* checkFramebufferStatus)(GLenum);
     void(APIENTRY* blitFramebuffer)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint,
                                     GLbitfield, GLenum);
 };
 
-// A framebuffer with one colour (and maybe one depth) renderbuffer.
+// A framebuffer with one colour renderbuffer or texture (and maybe one depth
+// renderbuffer).
 struct Surface {
     GLuint framebuffer = 0;
     GLuint colour = 0;
+    GLuint texture = 0; // instead of colour, for the one-pass program to sample
     GLuint depth = 0;
     int w = 0, h = 0;
 };
@@ -54,6 +60,7 @@ struct FrameTarget {
     FramebufferCalls gl{};
     Surface frame;  // what the game draws on
     Surface scaled; // the whole-multiple step, made when first needed
+    SharpProgram sharp;
 };
 
 // Makes the context's target the size of the frame, with the colour and depth

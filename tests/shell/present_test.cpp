@@ -9,8 +9,11 @@
 #include "tests/kit/kit.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -98,6 +101,7 @@ class Presented : public ::testing::Test {
             wglMakeCurrent(nullptr, nullptr);
             wglDeleteContext(context_);
         }
+        seam::Reset();
         if (window_)
             DestroyWindow(window_);
         UnregisterClassA("PresentTest", GetModuleHandleA(nullptr));
@@ -126,6 +130,17 @@ class Presented : public ::testing::Test {
         gl.bindFramebuffer(GL_FRAMEBUFFER, context_->target.frame.framebuffer);
         glReadBuffer(GL_COLOR_ATTACHMENT0);
         return rgb;
+    }
+
+    // A new context on the window whose one-pass program fails: the two blits.
+    void UseTwoBlits() {
+        wglMakeCurrent(nullptr, nullptr);
+        wglDeleteContext(context_);
+        seam::FailNextCall("PrepareSharp");
+        context_ = wglCreateContext(dc_);
+        ASSERT_NE(context_, nullptr);
+        ASSERT_TRUE(wglMakeCurrent(dc_, context_));
+        ASSERT_TRUE(context_->target.ready);
     }
 
     static void Fill(float r, float g, float b) {
@@ -212,6 +227,123 @@ TEST_F(Presented, EveryColumnComesOutEvenAndSharp) {
             }
         }
     }
+}
+
+// A frame of coloured blocks of one to nine pixels, with lone lines between:
+// borders of every phase against the output's pixels.
+void Blocks() {
+    glEnable(GL_SCISSOR_TEST);
+    int x = 0, i = 0;
+    while (x < 640) {
+        const int w = 1 + i % 9;
+        for (int y = 0, j = i; y < 480; y += 1 + j % 7, ++j) {
+            glScissor(x, y, w, 1 + j % 7);
+            glClearColor(static_cast<float>((i * 37 + j * 11) % 256) / 255.0f,
+                         static_cast<float>((i * 91 + j * 53) % 256) / 255.0f,
+                         static_cast<float>((j * 29) % 256) / 255.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        x += w;
+        ++i;
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// How many pixels of one picture leave the range of the other's pixel and
+// its eight neighbours (two levels of rounding allowed): blur of more than
+// one output pixel, or a shifted or wrong picture.
+int OutsideNeighbours(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b,
+                      int w, int h) {
+    int outside = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 3; ++k) {
+                int low = 255, high = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = std::clamp(x + dx, 0, w - 1),
+                                  ny = std::clamp(y + dy, 0, h - 1);
+                        const int v = b[(static_cast<size_t>(ny) * w + nx) * 3 + k];
+                        low = std::min(low, v);
+                        high = std::max(high, v);
+                    }
+                const int v = a[(static_cast<size_t>(y) * w + x) * 3 + k];
+                outside += v < low - 2 || v > high + 2;
+            }
+    return outside;
+}
+
+TEST_F(Presented, OnePassAndTwoBlitsShowTheSamePictureWithinOnePixelOfBlur) {
+    struct Case {
+        int w, h;
+    };
+    const Case cases[] = {{1920, 1080}, {1000, 500}, {800, 1000}, {1500, 1100}};
+    std::vector<std::vector<unsigned char>> onePass;
+    for (const Case& c : cases) {
+        Resize(c.w, c.h);
+        Blocks();
+        onePass.push_back(Present());
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+    ASSERT_NE(context_->target.sharp.program, 0u) << "the one-pass program on Mesa";
+    UseTwoBlits();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Resize(c.w, c.h);
+        Blocks();
+        const std::vector<unsigned char> twoBlits = Present();
+        EXPECT_EQ(context_->target.sharp.program, 0u);
+        EXPECT_EQ(OutsideNeighbours(onePass[i], twoBlits, c.w, c.h), 0);
+        EXPECT_EQ(OutsideNeighbours(twoBlits, onePass[i], c.w, c.h), 0);
+    }
+}
+
+TEST_F(Presented, ThePresentationPutsBackTheStateTheGameSet) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glActiveTexture(GL_TEXTURE1); // the frame is sampled on the unit left active
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(3, 4, 50, 60);
+    glViewport(0, 0, 640, 480);
+    glColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
+    glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+    glColor4f(0.1f, 0.2f, 0.3f, 0.4f);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    const auto state = [] {
+        std::vector<double> v;
+        for (GLenum cap : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE, GL_TEXTURE_2D, GL_SCISSOR_TEST})
+            v.push_back(glIsEnabled(cap));
+        for (GLenum which :
+             {GL_TEXTURE_BINDING_2D, GL_CURRENT_PROGRAM, GL_ACTIVE_TEXTURE, GL_SCISSOR_BOX,
+              GL_VIEWPORT, GL_COLOR_WRITEMASK, GL_POLYGON_MODE, GL_FRAMEBUFFER_BINDING}) {
+            GLint n[4] = {};
+            glGetIntegerv(which, n);
+            v.insert(v.end(), n, n + 4);
+        }
+        for (GLenum which : {GL_COLOR_CLEAR_VALUE, GL_CURRENT_COLOR}) {
+            GLfloat f[4] = {};
+            glGetFloatv(which, f);
+            v.insert(v.end(), f, f + 4);
+        }
+        return v;
+    };
+    const std::vector<double> before = state();
+    const int sizes[][2] = {{1920, 1080}, {1280, 960}, {1000, 500}, {1, 1}};
+    for (const int* size : sizes) {
+        SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+        Resize(size[0], size[1]);
+        Present();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        EXPECT_EQ(state(), before);
+    }
+    glDeleteTextures(1, &texture);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 // The colour and depth bits of the bound framebuffer.

@@ -1,7 +1,9 @@
 // Presentation benchmark: what showing the game's 640 x 480 frame scaled into
 // the window costs at 640 x 480, 1920 x 1080 and 3840 x 2160, and the paced
 // loop's frame interval in early play at full screen on the display it runs
-// on. A program to run on demand (tools/bench/present.sh), not a test.
+// on; each with the one-pass program and with the two blits it replaced, the
+// older way forced by failing the program's set-up. A program to run on
+// demand (tools/bench/present.sh), not a test.
 #include "platform/dinput/dikeys.h"
 #include "platform/seam.h"
 #include "platform/win32/internal.h"
@@ -26,7 +28,13 @@ struct Window {
     HGLRC context = nullptr;
 };
 
-bool Open(Window& w) {
+// The two ways the frame can be scaled; the first is what the game uses.
+const char* const kWays[] = {"one pass", "two blits"};
+
+// A window with an offscreen target; `twoBlits` fails the one-pass program.
+bool Open(Window& w, bool twoBlits) {
+    if (twoBlits)
+        seam::FailNextCall("PrepareSharp");
     WNDCLASSA wc{};
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = GetModuleHandleA(nullptr);
@@ -49,6 +57,10 @@ bool Open(Window& w) {
     if (!w.context || !wglMakeCurrent(w.dc, w.context))
         return false;
     ShowWindow(w.window, SW_SHOW);
+    static bool named = false;
+    if (!named)
+        std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    named = true;
     return w.context->target.ready;
 }
 
@@ -69,7 +81,12 @@ double CpuMs() {
 
 // The presentation alone (scaling into the back buffer, rasterised), and the
 // buffer swap after it, in ms.
-void MeasureSize(Window& w, int width, int height) {
+void MeasureSize(bool twoBlits, int width, int height) {
+    Window w;
+    if (!Open(w, twoBlits)) {
+        std::fprintf(stderr, "no window with an offscreen target\n");
+        std::exit(1);
+    }
     SDL_SetWindowSize(w.window->sdl, width, height);
     std::vector<double> present, presentCpu, swap;
     for (int i = 0; i < kFrames + 10; ++i) {
@@ -92,14 +109,17 @@ void MeasureSize(Window& w, int width, int height) {
     }
     const bench::Summary p = bench::Summarise(present), c = bench::Summarise(presentCpu),
                          s = bench::Summarise(swap);
-    std::printf("%5d x %-5d | present %6.2f %6.2f | its processor time %6.2f %6.2f | swap %6.2f "
-                "%6.2f\n",
-                width, height, p.median, p.p99, c.median, c.p99, s.median, s.p99);
+    std::printf("%5d x %-5d %-9s | present %6.2f %6.2f | its processor time %6.2f %6.2f | swap "
+                "%6.2f %6.2f\n",
+                width, height, kWays[twoBlits], p.median, p.p99, c.median, c.p99, s.median, s.p99);
+    Close(w);
 }
 
 // The real game at full screen: the interval between swaps of the paced loop
 // over the first frames of play.
-void MeasurePacedPlay() {
+void MeasurePacedPlay(bool twoBlits) {
+    if (twoBlits)
+        seam::FailNextCall("PrepareSharp");
     std::vector<double> intervals;
     double last = 0.0;
     int frame = 0, w = 0, h = 0;
@@ -123,9 +143,9 @@ void MeasurePacedPlay() {
     for (const std::string& box : boxes)
         std::printf("message box: %s\n", box.c_str());
     const bench::Summary s = bench::Summarise(intervals);
-    std::printf("\nfull screen %d x %d, early play, paced frame interval: median %.2f ms, p99 "
-                "%.2f ms, mean %.2f ms (%.1f frames a second)\n",
-                w, h, s.median, s.p99, s.mean, 1000.0 / s.mean);
+    std::printf("\nfull screen %d x %d, %s, early play, paced frame interval: median %.2f ms, "
+                "p99 %.2f ms, mean %.2f ms (%.1f frames a second)\n",
+                w, h, kWays[twoBlits], s.median, s.p99, s.mean, 1000.0 / s.mean);
 }
 
 std::string LoadAverage() {
@@ -143,9 +163,12 @@ std::string LoadAverage() {
 
 int main(int argc, char** argv) {
     const bool sizes = argc == 2 && !std::strcmp(argv[1], "--sizes");
-    const bool play = argc == 2 && !std::strcmp(argv[1], "--play");
-    if (!sizes && !play) {
-        std::fprintf(stderr, "usage: %s --sizes | --play (tools/bench/present.sh runs both)\n",
+    const bool play = argc >= 2 && argc <= 3 && !std::strcmp(argv[1], "--play");
+    const bool twoBlits = argc == 3 && !std::strcmp(argv[2], "--two-blits");
+    if (!sizes && !(play && (argc == 2 || twoBlits))) {
+        std::fprintf(stderr,
+                     "usage: %s --sizes | --play [--two-blits] (tools/bench/present.sh runs "
+                     "all)\n",
                      argv[0]);
         return 2;
     }
@@ -155,19 +178,13 @@ int main(int argc, char** argv) {
     }
     std::printf("load average at start: %s\n", LoadAverage().c_str());
     if (sizes) {
-        Window w;
-        if (!Open(w)) {
-            std::fprintf(stderr, "no window with an offscreen target\n");
-            return 1;
-        }
-        std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
         std::printf("presenting the 640 x 480 frame, ms (median, p99) of %d frames\n", kFrames);
-        const int sizes[][2] = {{640, 480}, {1920, 1080}, {3840, 2160}};
+        const int sizes[][2] = {{640, 480}, {1280, 960}, {1920, 1080}, {3840, 2160}};
         for (const auto& size : sizes)
-            MeasureSize(w, size[0], size[1]);
-        Close(w);
+            for (bool way : {false, true})
+                MeasureSize(way, size[0], size[1]);
     } else {
-        MeasurePacedPlay();
+        MeasurePacedPlay(twoBlits);
     }
     std::printf("load average at end: %s\n", LoadAverage().c_str());
     return 0;
