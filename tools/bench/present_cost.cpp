@@ -148,17 +148,6 @@ void MeasurePacedPlay(bool twoBlits) {
                 w, h, kWays[twoBlits], s.median, s.p99, s.mean, 1000.0 / s.mean);
 }
 
-std::string LoadAverage() {
-    char text[128] = "?";
-    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (!std::fgets(text, sizeof text, f))
-            std::strcpy(text, "?");
-        std::fclose(f);
-    }
-    text[std::strcspn(text, "\n")] = '\0';
-    return text;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -176,7 +165,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "DISPLAY is not set (tools/bench/present.sh sets it)\n");
         return 2;
     }
-    std::printf("load average at start: %s\n", LoadAverage().c_str());
+    std::printf("load average at start: %s\n", bench::LoadAverage().c_str());
     if (sizes) {
         std::printf("presenting the 640 x 480 frame, ms (median, p99) of %d frames\n", kFrames);
         const int sizes[][2] = {{640, 480}, {1280, 960}, {1920, 1080}, {3840, 2160}};
@@ -186,6 +175,6 @@ int main(int argc, char** argv) {
     } else {
         MeasurePacedPlay(twoBlits);
     }
-    std::printf("load average at end: %s\n", LoadAverage().c_str());
+    std::printf("load average at end: %s\n", bench::LoadAverage().c_str());
     return 0;
 }
