@@ -58,6 +58,10 @@ BOOL SwapBuffers(HDC dc) {
     if (seam::Enter("SwapBuffers") || !dc || !dc->window)
         return FALSE;
     seam::RunFrameHook();
+    // A minimised window shows nothing, so neither the scaling nor the copy
+    // to the screen is worth its cost there.
+    if (dc->window->minimized)
+        return TRUE;
     if (dc->window->current)
         win32::PresentFrame(dc->window->current);
     SDL_GL_SwapWindow(dc->window->sdl);
