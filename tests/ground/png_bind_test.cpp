@@ -89,10 +89,15 @@ unsigned int Bind(const std::string& path, pngInfo* info = nullptr, int wrap = G
                    filter);
 }
 
-// No texture object survives: names are handed out from 1 upwards.
-void ExpectNoTextureObjects() {
+// The texture objects that exist among the first names handed out (from 1
+// upwards); the rendering context may hold some of its own, such as the
+// target the frame is drawn into.
+std::vector<GLuint> TextureObjects() {
+    std::vector<GLuint> names;
     for (GLuint name = 1; name <= 64; ++name)
-        EXPECT_FALSE(glIsTexture(name)) << "texture object " << name << " left behind";
+        if (glIsTexture(name))
+            names.push_back(name);
+    return names;
 }
 
 class PngBindTest : public ::testing::Test {
@@ -100,6 +105,11 @@ class PngBindTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "GL tests run under Xvfb";
         ASSERT_TRUE(gl.Ready());
+        contextTextures = TextureObjects();
+    }
+    // No texture object survives beyond the context's own.
+    void ExpectNoTextureObjects() const {
+        EXPECT_EQ(TextureObjects(), contextTextures) << "texture objects left behind";
     }
     std::string Path(const std::string& name) const { return dir + "/" + name; }
     std::string Write(const std::string& name, const PngFixture& png) const {
@@ -110,6 +120,7 @@ class PngBindTest : public ::testing::Test {
 
     GlContext gl;
     std::string dir = kit::TempDir();
+    std::vector<GLuint> contextTextures;
 };
 
 struct FormatCase {
