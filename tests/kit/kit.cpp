@@ -97,6 +97,14 @@ bool AwaitInputFocus(int seconds) {
     }
 }
 
+WindowSystemEventsIgnored::WindowSystemEventsIgnored() {
+    SDL_EventState(SDL_WINDOWEVENT, SDL_IGNORE);
+}
+
+WindowSystemEventsIgnored::~WindowSystemEventsIgnored() {
+    SDL_EventState(SDL_WINDOWEVENT, SDL_ENABLE);
+}
+
 Rgb Pixel(int x, int y) {
     unsigned char rgb[3] = {0, 0, 0};
     glReadBuffer(GL_BACK);

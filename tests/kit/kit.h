@@ -54,6 +54,17 @@ void FeedKeys(std::initializer_list<uint8_t> down);
 // a bound only a lost focus reaches.
 bool AwaitInputFocus(int seconds = 60);
 
+// While one lives, the window system's own focus and minimise events are
+// dropped, including those already queued, so that the window's activation
+// follows only the messages a test sends. The X server announces focus in its
+// own time, and a late announcement would activate the window again.
+struct WindowSystemEventsIgnored {
+    WindowSystemEventsIgnored();
+    ~WindowSystemEventsIgnored();
+    WindowSystemEventsIgnored(const WindowSystemEventsIgnored&) = delete;
+    WindowSystemEventsIgnored& operator=(const WindowSystemEventsIgnored&) = delete;
+};
+
 struct Rgb {
     int r, g, b;
 };

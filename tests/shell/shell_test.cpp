@@ -373,6 +373,7 @@ TEST(Shell, AnEscapeFrameIsNotSwappedWhileInputAndTheStateStepStillRun) {
 
 TEST(Shell, MinimisingStopsDrawingAndRestoringResumesIt) {
     kit::FakeClock clock;
+    const kit::WindowSystemEventsIgnored onlyTheTestActivates;
     std::vector<uint32_t> starts;
     std::vector<int> active;
     kit::GameRun run;
