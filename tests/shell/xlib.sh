@@ -131,7 +131,13 @@ wait_look() {
     return 1
 }
 
+# fail MESSAGE: ends the test; a game still running prints its threads' stacks
+# first, so that a stall leaves evidence in the log.
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${GAME_PID:-}" ] && kill -0 "$GAME_PID" 2>/dev/null && command -v gdb >/dev/null; then
+        echo "the game's threads:" >&2
+        timeout -k 5 60 gdb -q -batch -p "$GAME_PID" -ex "thread apply all bt" </dev/null >&2 2>/dev/null
+    fi
     exit 1
 }
