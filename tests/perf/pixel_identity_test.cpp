@@ -6,6 +6,7 @@
 #include "shell/main.h"
 
 #include "camera/camera.h"
+#include "props/CObjectsMgr.h"
 #include "props/objects.h"
 #include "tests/kit/kit.h"
 #include "tools/bench/scenes.h"
@@ -91,14 +92,7 @@ void RunsAroundOneLeftOut(int before, int leftOut, int after) {
         prop = structObjects{};
     int slot = 0;
     auto add = [&](int32_t texture, float x, float z, float width, float height, float depth) {
-        structObjects& prop = TheObjects[slot++];
-        prop.TexID = texture;
-        prop.PosX = x;
-        prop.PosZ = z;
-        prop.Width = width;
-        prop.Height = height;
-        prop.Depth = depth;
-        prop.InWorld = 1;
+        ObjectsMgr->SetObject(slot++, texture, x, 0.0f, z, depth, width, height);
     };
     for (int i = 0; i < before; ++i)
         add(TEXTURE, -30.0f - 9.0f * static_cast<float>(i), 80.0f, 5.0f, 12.0f, 140.0f);
