@@ -5,7 +5,6 @@
 
 #include "ball/pelegeso.h"
 #include "ground/CTextureMgr.h"
-#include "ground/ground.h"
 #include "props/PropFastPath.h"
 #include "props/objects.h"
 

@@ -3,7 +3,6 @@
 
 #include "tests/perf/frame_pair.h"
 
-#include "ground/ground.h"
 #include "tests/kit/kit.h"
 #include "tests/perf/world_snapshot.h"
 

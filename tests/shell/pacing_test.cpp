@@ -15,8 +15,8 @@
 namespace {
 
 // Far longer than any wait that returns at once takes, even on a busy machine.
-constexpr DWORD kLongWait = 10000;
-constexpr double kAtOnceMs = kLongWait / 2.0;
+constexpr DWORD LONG_WAIT = 10000;
+constexpr double AT_ONCE_MS = LONG_WAIT / 2.0;
 
 double MsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -40,17 +40,17 @@ TEST(Pacing, AScriptedClockNeverSleepsForRealNorReadsTheClockToWait) {
         }
         const uint32_t before = clock.Now();
         auto start = std::chrono::steady_clock::now();
-        SleepTicksSince(before, kLongWait);
+        SleepTicksSince(before, LONG_WAIT);
         frameWaitMs = MsSince(start);
         start = std::chrono::steady_clock::now();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, kLongWait, QS_ALLINPUT);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, LONG_WAIT, QS_ALLINPUT);
         messageWaitMs = MsSince(start);
         ticksRead = clock.Now() - before;
         return false;
     };
     run.Run();
-    EXPECT_LT(frameWaitMs, kAtOnceMs);
-    EXPECT_LT(messageWaitMs, kAtOnceMs);
+    EXPECT_LT(frameWaitMs, AT_ONCE_MS);
+    EXPECT_LT(messageWaitMs, AT_ONCE_MS);
     EXPECT_EQ(ticksRead, 0u) << "each read of a scripted clock moves it on";
 }
 
@@ -80,7 +80,7 @@ TEST_P(FrameWait, SleepsOnlyWhatIsLeftOfTheFrame) {
         // It ends at most a millisecond before the tick that ends the frame.
         EXPECT_GE(GetTickCount() - start, c.ms - 1);
     } else {
-        EXPECT_LT(ms, kAtOnceMs);
+        EXPECT_LT(ms, AT_ONCE_MS);
     }
 }
 
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     RealClock, FrameWait,
     testing::Values(FrameWaitCase{"JustBegun", 0, 12, true},
                     FrameWaitCase{"HalfOver", -6, 12, true},
-                    FrameWaitCase{"Over", -20000, kLongWait, false},
-                    FrameWaitCase{"StartAheadOfTheClock", 1, kLongWait, false}),
+                    FrameWaitCase{"Over", -20000, LONG_WAIT, false},
+                    FrameWaitCase{"StartAheadOfTheClock", 1, LONG_WAIT, false}),
     [](const testing::TestParamInfo<FrameWaitCase>& info) { return info.param.name; });
 
 TEST(Pacing, UnderTheRealClockFramesLastAtLeast12MillisecondsAndTheWaitSleeps) {

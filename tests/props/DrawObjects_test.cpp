@@ -2,7 +2,7 @@
 // empty folder (no textures: every surface is untextured white) and moves
 // the ball far beyond the ground, so everything but the props and the ball
 // is black.
-#include "tests/core/world.h"
+#include "tests/kit/world.h"
 
 #include "tests/ground/png_writer.h"
 #include "tests/kit/kit.h"

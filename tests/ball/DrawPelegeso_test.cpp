@@ -3,7 +3,7 @@
 // ball's current roll, and every vertex compared with where the drawing rules
 // put it. The projection maps the ball's frame one to one onto the window, so
 // the vertices read back are ball-centred coordinates.
-#include "tests/core/world.h"
+#include "tests/kit/world.h"
 
 #include "tests/kit/feedback.h"
 #include "tests/kit/kit.h"
