@@ -98,6 +98,8 @@ void CPelegesoMgr::DrawPelegeso() {
             fast.SetBlending(prop.TexID);
         }
         glPushMatrix();
+        // Width is tested before depth here, unlike ShapeOf: a slot with
+        // neither (never filled) takes this branch and draws nothing.
         if (prop.Width == 0.0f) {
             // A quarter turn carries the quad's width direction onto +z; the
             // stored axis is swapped to match.

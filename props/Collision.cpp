@@ -19,8 +19,8 @@ constexpr float CONTACT_MARGIN = 1.5f;
 constexpr float AXIS_SCALE = 90.0f;
 constexpr float SIDEWAYS_ROLL_CORRECTION = 7.0f;
 
-// Bounces under way: the pass a bounce runs must not bounce again, or the
-// two opposite steps would call each other without end.
+// Departure: the pass a bounce runs never bounces again, so two opposite
+// steps cannot call each other without end. Bounces under way:
 int BounceDepth = 0;
 // Set when the pass of a bounce met a prop too heavy to take.
 bool BounceBlocked = false;

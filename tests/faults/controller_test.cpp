@@ -24,8 +24,7 @@ constexpr int CYCLES = 100;
 constexpr int STEERING_FRAMES = 30;
 
 long AcquireCalls() {
-    const auto& log = seam::CallLog();
-    return std::count(log.begin(), log.end(), std::string("IDirectInputDevice8A::Acquire"));
+    return kit::Calls("IDirectInputDevice8A::Acquire");
 }
 
 TEST(UnpluggedController, AHundredTimesInPlayAndItSteersOnceItIsBack) {

@@ -161,8 +161,7 @@ TEST(MinimisedLoop, PassesAtMostOncePerMessageOrFrameLengthAndMovesNothing) {
     seam::SetCallLogging(false);
     kit::FeedKeys({});
     ASSERT_EQ(phase, Minimised);
-    const auto& log = seam::CallLog();
-    const long messages = std::count(log.begin(), log.end(), "DispatchMessageA");
+    const long messages = kit::Calls("DispatchMessageA");
     seam::ClearCallLog();
     EXPECT_EQ(Main.FrameStartTick, lastFrameTick) << "a frame was drawn while minimised";
     EXPECT_TRUE(still) << "a held key moved the ball while minimised";

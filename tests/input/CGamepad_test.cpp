@@ -22,10 +22,7 @@
 
 namespace {
 
-int Calls(const std::string& name) {
-    const auto& log = seam::CallLog();
-    return static_cast<int>(std::count(log.begin(), log.end(), name));
-}
+using kit::Calls;
 
 // Set-up needs a window handle for the cooperative level, not a window.
 class GamepadSetUp : public ::testing::Test {

@@ -16,10 +16,7 @@
 
 namespace {
 
-int Calls(const std::string& name) {
-    const auto& log = seam::CallLog();
-    return static_cast<int>(std::count(log.begin(), log.end(), name));
-}
+using kit::Calls;
 
 bool EveryKeyUp() {
     for (int key = 0; key < 256; ++key)

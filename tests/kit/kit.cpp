@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +81,12 @@ void FeedKeys(const std::vector<uint8_t>& down) {
     seam::ReleaseAllKeys();
     for (uint8_t key : down)
         seam::SetKey(key, true);
+}
+
+int Calls(const std::string& op, size_t from) {
+    const auto& log = seam::CallLog();
+    return static_cast<int>(
+        std::count(log.begin() + static_cast<long>(std::min(from, log.size())), log.end(), op));
 }
 
 void OnFirstFrame(const std::function<void()>& check) {

@@ -46,6 +46,9 @@ struct GameRun {
 // Sets the fed keyboard state to exactly these keys (DirectInput scan codes).
 void FeedKeys(const std::vector<uint8_t>& down);
 
+// How many entries of the layer's call log, from position `from` on, are `op`.
+int Calls(const std::string& op, size_t from = 0);
+
 // Runs the game to its first frame, runs `check` there and ends the run.
 void OnFirstFrame(const std::function<void()>& check);
 

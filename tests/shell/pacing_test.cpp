@@ -23,11 +23,6 @@ double MsSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-long Logged(const std::string& op) {
-    const auto& log = seam::CallLog();
-    return std::count(log.begin(), log.end(), op);
-}
-
 TEST(Pacing, AScriptedClockNeverSleepsForRealNorReadsTheClockToWait) {
     kit::FakeClock clock(1000, 1);
     kit::GameRun run;
@@ -109,8 +104,8 @@ TEST(Pacing, UnderTheRealClockFramesLastAtLeast12MillisecondsAndTheWaitSleeps) {
     ASSERT_EQ(starts.size(), 12u);
     for (size_t i = 1; i < starts.size(); ++i)
         EXPECT_GE(starts[i] - starts[i - 1], FRAME_TICKS) << "frame " << i;
-    EXPECT_GE(Logged("SleepTicksSince"), 10) << "every frame asks the layer to sleep";
-    EXPECT_EQ(Logged("MsgWaitForMultipleObjects"), 0) << "an active loop waits for no message";
+    EXPECT_GE(kit::Calls("SleepTicksSince"), 10) << "every frame asks the layer to sleep";
+    EXPECT_EQ(kit::Calls("MsgWaitForMultipleObjects"), 0) << "an active loop waits for no message";
     EXPECT_EQ(swapInterval, 0) << "a swap that waits for the display slows the game";
     seam::ClearCallLog();
 }
