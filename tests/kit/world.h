@@ -3,7 +3,6 @@
 // anchor.
 #pragma once
 
-// First: the platform header defines the calling-convention macros GL also defines.
 #include "shell/main.h"
 
 #include "ball/CPelegesoMgr.h"

@@ -4,7 +4,6 @@
 // the props and the ball is black.
 #pragma once
 
-// First: the platform header defines the calling-convention macros GL also defines.
 #include "shell/main.h"
 
 #include "camera/camera.h"
