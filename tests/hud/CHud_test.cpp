@@ -12,10 +12,8 @@
 #include "tests/kit/feedback.h"
 #include "tests/kit/kit.h"
 
-#include <climits>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>

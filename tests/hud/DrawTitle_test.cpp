@@ -1,24 +1,15 @@
 // The title overlay drawn for real: its letter pictures and lines of text
 // where its table puts them.
-#include "ball/CPelegesoMgr.h"
-#include "ball/pelegeso.h"
-#include "ground/CTextureMgr.h"
 #include "hud/CFontsMgr.h"
 #include "hud/CHud.h"
-#include "platform/seam.h"
-#include "props/CObjectsMgr.h"
 #include "shell/main.h"
 #include "tests/hud/draw_kit.h"
 #include "tests/kit/feedback.h"
 #include "tests/kit/kit.h"
 
-#include <climits>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
-#include <string>
 #include <vector>
 
 namespace {
