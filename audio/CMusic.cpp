@@ -1,16 +1,16 @@
 #include "audio/CMusic.h"
 
 namespace {
-const char* const kMusicFile = ".//Data//BGM//Music.mp3";
-constexpr int kMixRate = 44100;
-constexpr int kSoftwareChannels = 32;
-constexpr int kMusicVolume = 125;
-constexpr int kSlots = 5;
+const char* const MUSIC_FILE = ".//Data//BGM//Music.mp3";
+constexpr int MIX_RATE = 44100;
+constexpr int SOFTWARE_CHANNELS = 32;
+constexpr int MUSIC_VOLUME = 125;
+constexpr int SLOTS = 5;
 
 // The game only uses slot 0; a slot number outside the five is ignored
 // rather than written or read past the slots.
 bool IsSlot(int Index) {
-    return Index >= 0 && Index < kSlots;
+    return Index >= 0 && Index < SLOTS;
 }
 } // namespace
 
@@ -20,9 +20,9 @@ CMusic::CMusic() : Streams{}, BGMVolume(0) {}
 CMusic::~CMusic() = default;
 
 void CMusic::InitSound() {
-    FSOUND_Init(kMixRate, kSoftwareChannels, 0);
-    BGMVolume = kMusicVolume;
-    LoadBGM(0, kMusicFile, true);
+    FSOUND_Init(MIX_RATE, SOFTWARE_CHANNELS, 0);
+    BGMVolume = MUSIC_VOLUME;
+    LoadBGM(0, MUSIC_FILE, true);
 }
 
 void CMusic::LoadBGM(int Index, const char* FileName, bool Loop) {

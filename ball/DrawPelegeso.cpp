@@ -1,11 +1,9 @@
-// Before any GL header: the platform header defines the calling-convention macros.
 #include "shell/main.h"
 
 #include "ball/CPelegesoMgr.h"
 
 #include "ball/pelegeso.h"
 #include "ground/CTextureMgr.h"
-#include "ground/ground.h"
 #include "props/PropFastPath.h"
 #include "props/objects.h"
 
@@ -99,6 +97,8 @@ void CPelegesoMgr::DrawPelegeso() {
             fast.SetBlending(prop.TexID);
         }
         glPushMatrix();
+        // Width is tested before depth here, unlike ShapeOf: a slot with
+        // neither (never filled) takes this branch and draws nothing.
         if (prop.Width == 0.0f) {
             // A quarter turn carries the quad's width direction onto +z; the
             // stored axis is swapped to match.

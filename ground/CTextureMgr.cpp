@@ -11,7 +11,7 @@ struct SlotFile {
 };
 
 // Every image of the game, in loading order. Slots 49 and 59 stay empty.
-const SlotFile kSlotFiles[] = {
+const SlotFile SLOT_FILES[] = {
     {0, "./Data//Images//Map//Grass.png", GL_REPEAT},
     {1, "./Data//Images//Pelegeso//earth.png", GL_CLAMP},
     {2, "./Data//Images//Pelegeso//vorlux.png", GL_CLAMP},
@@ -76,15 +76,15 @@ const SlotFile kSlotFiles[] = {
 } // namespace
 
 void CTextureMgr::DecodeTexturesAhead() {
-    const char* paths[sizeof kSlotFiles / sizeof kSlotFiles[0]];
+    const char* paths[sizeof SLOT_FILES / sizeof SLOT_FILES[0]];
     int count = 0;
-    for (const SlotFile& entry : kSlotFiles)
+    for (const SlotFile& entry : SLOT_FILES)
         paths[count++] = entry.path;
     pngDecodeAhead(paths, count);
 }
 
 void CTextureMgr::InitTextures() {
-    for (const SlotFile& entry : kSlotFiles) {
+    for (const SlotFile& entry : SLOT_FILES) {
         Textures[entry.slot] =
             pngBind(entry.path, PNG_NOMIPMAP, PNG_ALPHA, &Info, entry.wrap, GL_NEAREST, GL_NEAREST);
         Opaque[entry.slot] = Textures[entry.slot] != 0 && Info.Alpha == 0;
@@ -108,7 +108,7 @@ unsigned int CTextureMgr::GetMapTex(int TextureID) const {
 }
 
 const char* CTextureMgr::SlotPath(int slot) {
-    for (const SlotFile& entry : kSlotFiles)
+    for (const SlotFile& entry : SLOT_FILES)
         if (entry.slot == slot)
             return entry.path;
     return nullptr;

@@ -15,9 +15,3 @@ void LoadMapGrid(int (&grid)[MAP_ROWS][MAP_COLS], const char* path);
 // leave texturing disabled, no client array enabled and the last tile's
 // texture bound.
 void DrawGround();
-
-// Off in the game: every drawing operation then takes its fast path, which
-// draws the same pixels. On, they issue their calls one by one as written
-// (a bind per tile, the sphere tessellated anew each frame), so a benchmark
-// or a pixel comparison can run the two side by side.
-extern bool LiteralDrawing;

@@ -1,12 +1,12 @@
 #include "props/CObjectsMgr.h"
 
-// Before any GL header: the platform header defines the calling-convention macros.
 #include "shell/main.h"
 
 #include "ball/CPelegesoMgr.h"
 #include "ball/pelegeso.h"
 #include "camera/CCameraMgr.h"
 #include "camera/camera.h"
+#include "camera/step.h"
 #include "hud/CHud.h"
 #include "props/objects.h"
 
@@ -15,26 +15,14 @@
 namespace {
 
 constexpr float CONTACT_MARGIN = 1.5f;
-constexpr float DEGREES_TO_RADIANS = 0.01745329238474369f;
 constexpr float AXIS_SCALE = 90.0f;
 constexpr float SIDEWAYS_ROLL_CORRECTION = 7.0f;
 
-// Bounces under way: the pass a bounce runs must not bounce again, or the
-// two opposite steps would call each other without end.
+// Departure: the pass a bounce runs never bounces again, so two opposite
+// steps cannot call each other without end. Bounces under way:
 int BounceDepth = 0;
 // Set when the pass of a bounce met a prop too heavy to take.
 bool BounceBlocked = false;
-
-enum class Shape { FlatAlongX, FlatAlongZ, Box };
-
-// Depth is tested first, so a record with neither width nor depth is flat along x.
-Shape ShapeOf(const structObjects& prop) {
-    if (prop.Depth == 0.0f)
-        return Shape::FlatAlongX;
-    if (prop.Width == 0.0f)
-        return Shape::FlatAlongZ;
-    return Shape::Box;
-}
 
 // Whether the ball, with the camera at (camX, camZ), is within the margin of
 // the prop's footprint on both axes; gives the prop's anchor relative to the ball.
@@ -42,13 +30,13 @@ bool Touches(const structObjects& prop, float camX, float camZ, float& rx, float
     rx = prop.PosX + camX;
     rz = prop.PosZ + camZ;
     switch (ShapeOf(prop)) {
-    case Shape::FlatAlongX:
+    case PropShape::FlatAlongX:
         return -prop.Width - CONTACT_MARGIN <= rx && rx <= CONTACT_MARGIN &&
                -CONTACT_MARGIN <= rz && rz <= CONTACT_MARGIN;
-    case Shape::FlatAlongZ:
+    case PropShape::FlatAlongZ:
         return -CONTACT_MARGIN <= rx && rx <= CONTACT_MARGIN &&
                -prop.Depth - CONTACT_MARGIN <= rz && rz <= CONTACT_MARGIN;
-    case Shape::Box:
+    case PropShape::Box:
         break;
     }
     return -prop.Width - CONTACT_MARGIN <= rx && rx <= CONTACT_MARGIN && -CONTACT_MARGIN <= rz &&
@@ -66,12 +54,12 @@ bool TouchedWhereStepBegan(const structObjects& prop) {
 
 void Take(structObjects& prop, float rx, float rz) {
     prop.InWorld = 0;
-    const Shape shape = ShapeOf(prop);
-    if (shape == Shape::FlatAlongZ)
+    const PropShape shape = ShapeOf(prop);
+    if (shape == PropShape::FlatAlongZ)
         prop.StickX = prop.Depth * 0.5f + rz;
     else
         prop.StickX = prop.Width * 0.5f + rx;
-    if (shape == Shape::Box)
+    if (shape == PropShape::Box)
         prop.StickZ = rz;
     const float heading = TheCamera.RotX * DEGREES_TO_RADIANS;
     prop.AxisZ = static_cast<float>(std::sin(static_cast<double>(heading))) * AXIS_SCALE;

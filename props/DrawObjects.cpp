@@ -1,7 +1,6 @@
 #include "props/CObjectsMgr.h"
 
 #include "ground/CTextureMgr.h"
-#include "ground/ground.h"
 #include "props/PropFastPath.h"
 #include "props/objects.h"
 #include "shell/main.h"
@@ -80,9 +79,10 @@ int Corners(const structObjects& prop, PropCorner (&corners)[8]) {
     const float x0 = prop.PosX, x1 = prop.PosX + prop.Width;
     const float y0 = prop.PosY, y1 = prop.PosY + prop.Height;
     float z0 = prop.PosZ, z1 = prop.PosZ - prop.Depth;
-    if (prop.Depth == 0.0f)
+    const PropShape shape = ShapeOf(prop);
+    if (shape == PropShape::FlatAlongX)
         z1 = z0;
-    else if (prop.Width == 0.0f)
+    else if (shape == PropShape::FlatAlongZ)
         z1 = prop.PosZ + prop.Depth;
     int count = 0;
     for (float x : {x0, x1})
@@ -143,12 +143,17 @@ void CObjectsMgr::DrawObjects() {
                 continue;
             glBindTexture(GL_TEXTURE_2D, texture);
             glBegin(GL_QUADS);
-            if (prop.Depth == 0.0f)
+            switch (ShapeOf(prop)) {
+            case PropShape::FlatAlongX:
                 DrawFlatAlongX(prop);
-            else if (prop.Width == 0.0f)
+                break;
+            case PropShape::FlatAlongZ:
                 DrawFlatAlongZ(prop);
-            else
+                break;
+            case PropShape::Box:
                 DrawBox(prop);
+                break;
+            }
             glEnd();
         }
         slot = end;

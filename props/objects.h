@@ -22,3 +22,8 @@ struct structObjects {
 };
 
 extern structObjects TheObjects[MAX_OBJECTS];
+
+enum class PropShape { FlatAlongX, FlatAlongZ, Box };
+
+// Depth is tested first, so a record with neither width nor depth is flat along x.
+PropShape ShapeOf(const structObjects& prop);

@@ -77,6 +77,13 @@ extern float LightDiffuse[4];
 // inactive loop runs without waiting. Only the benchmark sets it, to compare.
 extern bool SpinPacing;
 
+// The benchmark's switch between the fast path and the literal calls; the game
+// never sets it. Off, every drawing operation takes its fast path, which draws
+// the same pixels. On, they issue their calls one by one as written (a bind
+// per tile, the sphere tessellated anew each frame), so a benchmark or a pixel
+// comparison can run the two side by side.
+extern bool LiteralDrawing;
+
 // What Enter does in the title: the HUD's last item cleared, the town's props
 // read, camera and ball reset, and play begun.
 void StartPlay();

@@ -10,6 +10,7 @@
 #include <GL/gl.h>
 
 bool SpinPacing = false;
+bool LiteralDrawing = false;
 
 int CMain::Render() {
     FrameStartTick = GetTickCount();

@@ -18,7 +18,7 @@ float LightDiffuse[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
 namespace {
 
-const char* const kClassName = "OpenGL";
+const char* const CLASS_NAME = "OpenGL";
 
 void SetupError(const char* text) {
     MessageBoxA(nullptr, text, "ERROR", MB_OK | MB_ICONEXCLAMATION);
@@ -30,8 +30,7 @@ void ShutdownError(const char* text) {
 
 } // namespace
 
-BOOL CMain::CreateGLWindow(const char* title, int width, int height, int bits,
-                           int Fullscreenflag) {
+BOOL CMain::CreateGLWindow(const char* title, int width, int height, int bits, int Fullscreenflag) {
     RECT rect;
     rect.left = 0;
     rect.top = 0;
@@ -46,7 +45,7 @@ BOOL CMain::CreateGLWindow(const char* title, int width, int height, int bits,
     wc.hInstance = InstanceHandle;
     wc.hIcon = LoadIconA(nullptr, IDI_WINLOGO);
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
+    wc.lpszClassName = CLASS_NAME;
     if (!RegisterClassA(&wc)) {
         SetupError("Failed To Register The Window Class.");
         return FALSE;
@@ -83,10 +82,9 @@ BOOL CMain::CreateGLWindow(const char* title, int width, int height, int bits,
     }
     AdjustWindowRectEx(&rect, style, FALSE, exStyle);
 
-    WindowHandle = CreateWindowExA(exStyle, kClassName, title,
-                                   style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0,
-                                   rect.right - rect.left, rect.bottom - rect.top, nullptr,
-                                   nullptr, InstanceHandle, nullptr);
+    WindowHandle = CreateWindowExA(
+        exStyle, CLASS_NAME, title, style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0, 0,
+        rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr, InstanceHandle, nullptr);
     if (!WindowHandle) {
         KillGLWindow();
         SetupError("Window Creation Error.");
@@ -164,7 +162,7 @@ void CMain::KillGLWindow() {
         ShutdownError("Could Not Release hWnd.");
         WindowHandle = nullptr;
     }
-    if (!UnregisterClassA(kClassName, InstanceHandle)) {
+    if (!UnregisterClassA(CLASS_NAME, InstanceHandle)) {
         ShutdownError("Could Not Unregister Class.");
         InstanceHandle = nullptr;
     }

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const std::vector<int16_t> samples = sound::ReadSamples(argv[1]);
     const size_t frames = samples.size() / 2;
     const size_t start = sound::FirstSound(samples);
-    const size_t wanted = static_cast<size_t>(std::atof(argv[2]) * sound::kRate);
+    const size_t wanted = static_cast<size_t>(std::atof(argv[2]) * sound::RATE);
     std::printf("%zu frames written, sound from frame %zu\n", frames, start);
     if (start + wanted > frames) {
         std::printf("less than %s s of sound\n", argv[2]);

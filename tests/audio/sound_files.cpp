@@ -18,7 +18,7 @@ void Put(std::string& out, uint32_t value, int bytes) {
 } // namespace
 
 void WriteTone(const std::string& path, double seconds, double peak) {
-    const uint32_t frames = static_cast<uint32_t>(seconds * kRate);
+    const uint32_t frames = static_cast<uint32_t>(seconds * RATE);
     const uint32_t dataBytes = frames * 4;
     std::string wav = "RIFF";
     Put(wav, 36 + dataBytes, 4);
@@ -26,14 +26,14 @@ void WriteTone(const std::string& path, double seconds, double peak) {
     Put(wav, 16, 4);
     Put(wav, 1, 2); // PCM
     Put(wav, 2, 2);
-    Put(wav, kRate, 4);
-    Put(wav, kRate * 4, 4);
+    Put(wav, RATE, 4);
+    Put(wav, RATE * 4, 4);
     Put(wav, 4, 2);
     Put(wav, 16, 2);
     wav += "data";
     Put(wav, dataBytes, 4);
     for (uint32_t f = 0; f < frames; ++f) {
-        const double value = peak * std::sin(2.0 * 3.14159265358979 * 440.0 * f / kRate);
+        const double value = peak * std::sin(2.0 * 3.14159265358979 * 440.0 * f / RATE);
         const auto sample = static_cast<int16_t>(std::lround(value * 32767.0));
         Put(wav, static_cast<uint16_t>(sample), 2);
         Put(wav, static_cast<uint16_t>(sample), 2);
@@ -73,11 +73,11 @@ double Peak(const std::vector<int16_t>& samples, size_t from, size_t count) {
 }
 
 double FirstHush(const std::vector<int16_t>& samples, size_t from, double seconds) {
-    const size_t window = kRate / 10;
-    const size_t end = from + static_cast<size_t>(seconds * kRate);
+    const size_t window = RATE / 10;
+    const size_t end = from + static_cast<size_t>(seconds * RATE);
     for (size_t at = from; at + window <= end; at += window) {
         if (Peak(samples, at, window) < 0.02)
-            return static_cast<double>(at - from) / kRate;
+            return static_cast<double>(at - from) / RATE;
     }
     return -1.0;
 }

@@ -8,7 +8,7 @@
 
 namespace sound {
 
-constexpr int kRate = 44100;
+constexpr int RATE = 44100;
 
 // A 16-bit stereo WAV file holding a 440 Hz sine of the given peak (0 to 1).
 void WriteTone(const std::string& path, double seconds, double peak);

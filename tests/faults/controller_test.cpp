@@ -20,12 +20,11 @@
 
 namespace {
 
-constexpr int kCycles = 100;
-constexpr int kSteeringFrames = 30;
+constexpr int CYCLES = 100;
+constexpr int STEERING_FRAMES = 30;
 
 long AcquireCalls() {
-    const auto& log = seam::CallLog();
-    return std::count(log.begin(), log.end(), std::string("IDirectInputDevice8A::Acquire"));
+    return kit::Calls("IDirectInputDevice8A::Acquire");
 }
 
 TEST(UnpluggedController, AHundredTimesInPlayAndItSteersOnceItIsBack) {
@@ -38,7 +37,7 @@ TEST(UnpluggedController, AHundredTimesInPlayAndItSteersOnceItIsBack) {
         if (Main.GameState != GAME_STATE_PLAYING)
             return true;
         kit::FeedKeys({}); // only the controller steers
-        if (cycles < kCycles) {
+        if (cycles < CYCLES) {
             // Out on one pass, in on the next: each pass reads the controller.
             if (steering++ % 2 == 0) {
                 if (cycles == 0) {
@@ -53,7 +52,7 @@ TEST(UnpluggedController, AHundredTimesInPlayAndItSteersOnceItIsBack) {
             EXPECT_FLOAT_EQ(TheCamera.RotX, headingUnplugged) << "turned with none attached";
             pad.PlugIn();
             pad.Sticks(0, -1000, 1000, 0); // the tracks opposed: turn right
-            if (++cycles == kCycles) {
+            if (++cycles == CYCLES) {
                 steering = 0;
                 headingBefore = TheCamera.RotX;
             }
@@ -63,23 +62,23 @@ TEST(UnpluggedController, AHundredTimesInPlayAndItSteersOnceItIsBack) {
             acquiresAfter = AcquireCalls();
             seam::SetCallLogging(false);
         }
-        return ++steering < kSteeringFrames;
+        return ++steering < STEERING_FRAMES;
     });
     seam::SetCallLogging(false);
     EXPECT_EQ(run.exitValue, 0);
-    EXPECT_EQ(cycles, kCycles);
+    EXPECT_EQ(cycles, CYCLES);
     EXPECT_TRUE(Main.GamepadPresent);
     EXPECT_EQ(run.boxes.size(), 1u);
-    EXPECT_GE(acquiresAfter - acquiresBefore, kCycles) << "a return went unnoticed";
+    EXPECT_GE(acquiresAfter - acquiresBefore, CYCLES) << "a return went unnoticed";
     // Taken again on the first frame that finds it back, read from the next:
     // two degrees a frame for all but those first frames.
-    EXPECT_GE(TheCamera.RotX - headingBefore, 2.0f * (kSteeringFrames - 3));
+    EXPECT_GE(TheCamera.RotX - headingBefore, 2.0f * (STEERING_FRAMES - 3));
 }
 
 TEST(UnpluggedController, WhileTheGameStartsAndAHundredTimesInTheTitle) {
     const OwnDisplay display;
     ASSERT_EQ(display.Error(), "");
-    constexpr int kTitleCycles = 100, kIdleFrames = 30;
+    constexpr int TITLE_CYCLES = 100, IDLE_FRAMES = 30;
     auto early = std::make_unique<VirtualPad>();
     std::unique_ptr<VirtualPad> pad;
     ASSERT_TRUE(early->Ok());
@@ -102,34 +101,34 @@ TEST(UnpluggedController, WhileTheGameStartsAndAHundredTimesInTheTitle) {
             // Out before the first read, then in and out on every frame.
             ++titleFrames;
             kit::FeedKeys({});
-            if (titleFrames % 2 || titleFrames > 2 * kTitleCycles)
+            if (titleFrames % 2 || titleFrames > 2 * TITLE_CYCLES)
                 pad->Unplug();
             else
                 pad->PlugIn();
             pad->Sticks(0, -1000, 1000, 0);
             // Enter once a title frame has found it gone.
-            if (titleFrames > 2 * kTitleCycles + 2)
+            if (titleFrames > 2 * TITLE_CYCLES + 2)
                 kit::FeedKeys({DIK_RETURN});
-            return titleFrames < 2 * kTitleCycles + 500;
+            return titleFrames < 2 * TITLE_CYCLES + 500;
         }
         kit::FeedKeys({});
         if (++playFrames == 1)
             heading = TheCamera.RotX;
-        if (playFrames <= kIdleFrames) {
+        if (playFrames <= IDLE_FRAMES) {
             EXPECT_FALSE(Main.GamepadPresent);
             EXPECT_FLOAT_EQ(TheCamera.RotX, heading) << "turned with none attached";
-            if (playFrames == kIdleFrames)
+            if (playFrames == IDLE_FRAMES)
                 pad->PlugIn();
             pad->Sticks(0, -1000, 1000, 0);
             return true;
         }
         turned = TheCamera.RotX - heading;
-        return playFrames < kIdleFrames + 10;
+        return playFrames < IDLE_FRAMES + 10;
     };
     EXPECT_EQ(run.Run(), 0);
     EXPECT_TRUE(presentAtStart) << "the one attached while the game started is taken";
-    EXPECT_EQ(titleFrames, 2 * kTitleCycles + 3) << "play began on the first Enter";
-    EXPECT_EQ(playFrames, kIdleFrames + 10);
+    EXPECT_EQ(titleFrames, 2 * TITLE_CYCLES + 3) << "play began on the first Enter";
+    EXPECT_EQ(playFrames, IDLE_FRAMES + 10);
     EXPECT_TRUE(Main.GamepadPresent);
     EXPECT_FLOAT_EQ(turned, 2.0f * 10) << "taken on the frame it came, two degrees a frame";
 }

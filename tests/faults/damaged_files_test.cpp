@@ -16,12 +16,12 @@
 
 namespace {
 
-const char* const kTileFile = "Data/Map/MapTex.txt";
-const char* const kPropFile = "Data/Map/Map.txt";
-const char* const kMusicFile = "Data/BGM/Music.mp3";
+const char* const TILE_FILE = "Data/Map/MapTex.txt";
+const char* const PROP_FILE = "Data/Map/Map.txt";
+const char* const MUSIC_FILE = "Data/BGM/Music.mp3";
 
-constexpr Damage kDamages[] = {Damage::Missing, Damage::Empty, Damage::Truncated,
-                               Damage::RandomBytes};
+constexpr Damage DAMAGES[] = {Damage::Missing, Damage::Empty, Damage::Truncated,
+                              Damage::RandomBytes};
 
 std::string ShippedText(const std::string& file) {
     const std::vector<char> bytes = DataCopy::Shipped(file);
@@ -45,7 +45,7 @@ struct Case {
 
 std::vector<Case> EachDamage(const char* file) {
     std::vector<Case> cases;
-    for (Damage damage : kDamages)
+    for (Damage damage : DAMAGES)
         cases.push_back({file, damage});
     return cases;
 }
@@ -91,8 +91,8 @@ TEST_P(DamagedTileFile, GivesTheGroundItsReadablePartAndGrassForTheRest) {
     if (damage == Damage::RandomBytes)
         return; // whatever the bytes spell, the run above held
     // Only the values wholly before the cut are known; from the cut on, grass.
-    const size_t known = damage == Damage::Truncated ? WordsInFirstHalf(kTileFile) : 0;
-    std::istringstream shipped(ShippedText(kTileFile));
+    const size_t known = damage == Damage::Truncated ? WordsInFirstHalf(TILE_FILE) : 0;
+    std::istringstream shipped(ShippedText(TILE_FILE));
     for (size_t k = 0; k < MAP_ROWS * MAP_COLS; ++k) {
         int value = 0;
         shipped >> value;
@@ -138,8 +138,8 @@ TEST_P(DamagedPropFile, PlacesTheRecordsItCanReadAndNoOthers) {
         return;
     }
     // Cut in half: the whole records before the cut are the shipped ones.
-    const size_t records = WordsInFirstHalf(kPropFile) / 8;
-    std::istringstream shipped(ShippedText(kPropFile));
+    const size_t records = WordsInFirstHalf(PROP_FILE) / 8;
+    std::istringstream shipped(ShippedText(PROP_FILE));
     for (size_t slot = 0; slot + 1 < records; ++slot) {
         int index = 0, TexID = 0;
         float PosX = 0, PosY = 0, PosZ = 0, Depth = 0, Width = 0, Height = 0;
@@ -169,11 +169,11 @@ TEST_P(DamagedMusicFile, LeavesTheGameSilentOrPlaysWhatCanBeDecoded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, DamagedTileFile, testing::ValuesIn(EachDamage(kTileFile)),
+INSTANTIATE_TEST_SUITE_P(Faults, DamagedTileFile, testing::ValuesIn(EachDamage(TILE_FILE)),
                          CaseName);
-INSTANTIATE_TEST_SUITE_P(Faults, DamagedPropFile, testing::ValuesIn(EachDamage(kPropFile)),
+INSTANTIATE_TEST_SUITE_P(Faults, DamagedPropFile, testing::ValuesIn(EachDamage(PROP_FILE)),
                          CaseName);
-INSTANTIATE_TEST_SUITE_P(Faults, DamagedMusicFile, testing::ValuesIn(EachDamage(kMusicFile)),
+INSTANTIATE_TEST_SUITE_P(Faults, DamagedMusicFile, testing::ValuesIn(EachDamage(MUSIC_FILE)),
                          CaseName);
 
 } // namespace

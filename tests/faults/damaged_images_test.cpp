@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kUnloadedSlots[] = {49, 59};
+constexpr int UNLOADED_SLOTS[] = {49, 59};
 
 std::vector<std::string> ShippedImages() {
     std::vector<std::string> images;
@@ -31,7 +31,7 @@ std::vector<std::string> ShippedImages() {
 }
 
 bool Unloaded(int slot) {
-    return slot == kUnloadedSlots[0] || slot == kUnloadedSlots[1];
+    return slot == UNLOADED_SLOTS[0] || slot == UNLOADED_SLOTS[1];
 }
 
 void LoadCatalogue() {

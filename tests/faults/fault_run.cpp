@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kStartFrames = 500;
+constexpr int START_FRAMES = 500;
 
 // A few seconds of play, repeated: steering, zoom and tilt keys in turn.
 void PlayKeys(int frame) {
@@ -68,7 +68,7 @@ FaultRun RunTitleAndPlay(int title, int play, const std::function<bool(int)>& du
         }
         if (during && !during(frame))
             return false;
-        if (entered && Main.GameState == GAME_STATE_TITLE && frame - entered > kStartFrames)
+        if (entered && Main.GameState == GAME_STATE_TITLE && frame - entered > START_FRAMES)
             return false;
         return result.playFrames < play;
     };

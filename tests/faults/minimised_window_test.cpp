@@ -21,11 +21,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMinimisedPasses = 30;
-constexpr int kPlayAfter = 30; // frames of play and steering once the window is back
+constexpr int MINIMISED_PASSES = 30;
+constexpr int PLAY_AFTER = 30; // frames of play and steering once the window is back
 // The window events come from the X server in its own time, many frames late
 // on a busy machine: only an event that never comes reaches this.
-constexpr auto kEventLimit = std::chrono::seconds(60);
+constexpr auto EVENT_LIMIT = std::chrono::seconds(60);
 
 struct When {
     const char* name;
@@ -49,7 +49,7 @@ TEST_P(MinimisedWindow, DrawsNothingTakesNoKeysAndComesBack) {
     const bool inTitle = GetParam().gameState == GAME_STATE_TITLE;
     // Play goes on until the window is back and steered, however long that takes.
     const FaultRun run = RunTitleAndPlay(inTitle ? 120 : 5, 1 << 30, [&](int frame) {
-        if ((phase == Minimising || phase == Restoring) && Clock::now() - phaseStart > kEventLimit)
+        if ((phase == Minimising || phase == Restoring) && Clock::now() - phaseStart > EVENT_LIMIT)
             return false; // the window event never came
         switch (phase) {
         case Before:
@@ -69,7 +69,7 @@ TEST_P(MinimisedWindow, DrawsNothingTakesNoKeysAndComesBack) {
         case Minimised:
             drewWhileMinimised |= Main.FrameStartTick != lastFrameTick;
             stillWhileMinimised &= std::memcmp(&camera, &TheCamera, sizeof camera) == 0;
-            if (++minimisedPasses == kMinimisedPasses) {
+            if (++minimisedPasses == MINIMISED_PASSES) {
                 EXPECT_TRUE(wm::Restore());
                 phase = Restoring;
                 phaseStart = Clock::now();
@@ -83,12 +83,12 @@ TEST_P(MinimisedWindow, DrawsNothingTakesNoKeysAndComesBack) {
             break;
         case Done:
             movedAfter |= std::memcmp(&camera, &TheCamera, sizeof camera) != 0;
-            return Main.GameState != GAME_STATE_PLAYING || ++doneFrames < kPlayAfter;
+            return Main.GameState != GAME_STATE_PLAYING || ++doneFrames < PLAY_AFTER;
         }
         return true;
     });
     EXPECT_EQ(phase, Done);
-    EXPECT_EQ(minimisedPasses, kMinimisedPasses);
+    EXPECT_EQ(minimisedPasses, MINIMISED_PASSES);
     EXPECT_FALSE(drewWhileMinimised);
     EXPECT_TRUE(stillWhileMinimised) << "a held key moved the ball while minimised";
     EXPECT_EQ(run.exitValue, 0);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, MinimisedWindow,
 // for a frame's length before a pass, so it passes no faster than its pace.
 TEST(MinimisedLoop, PassesAtMostOncePerMessageOrFrameLengthAndMovesNothing) {
     using Clock = std::chrono::steady_clock;
-    constexpr int kMinimisedMs = 400;
+    constexpr int MINIMISED_MS = 400;
     const OwnDisplay display;
     ASSERT_EQ(display.Error(), "");
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -124,42 +124,44 @@ TEST(MinimisedLoop, PassesAtMostOncePerMessageOrFrameLengthAndMovesNothing) {
     double minimisedMs = 0.0;
 
     kit::GameRun run;
-    run.onFrame = [&](int) {
-        switch (phase) {
-        case Starting:
-            if (Main.GameState == GAME_STATE_TITLE) {
-                kit::FeedKeys({DIK_RETURN});
-            } else if (++playFrames < 10) {
-                kit::FeedKeys({DIK_W}); // held on while minimised
-            } else {
-                EXPECT_TRUE(wm::Minimise());
-                phase = Minimising;
+    int began = 0;
+    run.onFrame = kit::UntilPlay(
+        [&](int) {
+            switch (phase) {
+            case Starting:
+                if (++playFrames < 10) {
+                    kit::FeedKeys({DIK_W}); // held on while minimised
+                } else {
+                    EXPECT_TRUE(wm::Minimise());
+                    phase = Minimising;
+                }
+                return true;
+            case Minimising:
+                if (Main.Active)
+                    return ++minimisingPasses < 5000; // the window event never came
+                lastFrameTick = Main.FrameStartTick;
+                camera = TheCamera;
+                seam::SetCallLogging(true);
+                seam::ClearCallLog();
+                since = Clock::now();
+                phase = Minimised;
+                return true;
+            case Minimised:
+                ++passes;
+                still &= std::memcmp(&camera, &TheCamera, sizeof camera) == 0;
+                minimisedMs =
+                    std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+                return minimisedMs < MINIMISED_MS;
             }
-            return playFrames < 200;
-        case Minimising:
-            if (Main.Active)
-                return ++minimisingPasses < 5000; // the window event never came
-            lastFrameTick = Main.FrameStartTick;
-            camera = TheCamera;
-            seam::SetCallLogging(true);
-            seam::ClearCallLog();
-            since = Clock::now();
-            phase = Minimised;
-            return true;
-        case Minimised:
-            ++passes;
-            still &= std::memcmp(&camera, &TheCamera, sizeof camera) == 0;
-            minimisedMs = std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-            return minimisedMs < kMinimisedMs;
-        }
-        return false;
-    };
+            return false;
+        },
+        &began);
     EXPECT_EQ(run.Run(), 0);
+    ASSERT_GT(began, 0) << "play never began";
     seam::SetCallLogging(false);
     kit::FeedKeys({});
     ASSERT_EQ(phase, Minimised);
-    const auto& log = seam::CallLog();
-    const long messages = std::count(log.begin(), log.end(), "DispatchMessageA");
+    const long messages = kit::Calls("DispatchMessageA");
     seam::ClearCallLog();
     EXPECT_EQ(Main.FrameStartTick, lastFrameTick) << "a frame was drawn while minimised";
     EXPECT_TRUE(still) << "a held key moved the ball while minimised";

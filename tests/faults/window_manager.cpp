@@ -8,7 +8,7 @@
 namespace wm {
 namespace {
 
-const char* const kTitle = "Pelegeso Vesldurian";
+const char* const TITLE = "Pelegeso Vesldurian";
 
 // One connection of our own, kept for the process like a window manager's.
 Display* Connection() {
@@ -25,7 +25,7 @@ Window GameWindow(Display* display) {
     for (unsigned int i = 0; i < count && !found; ++i) {
         char* name = nullptr;
         if (XFetchName(display, children[i], &name) && name) {
-            if (std::strcmp(name, kTitle) == 0)
+            if (std::strcmp(name, TITLE) == 0)
                 found = children[i];
             XFree(name);
         }

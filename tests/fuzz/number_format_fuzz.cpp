@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kDigits = 4;
-constexpr size_t kBufferSize = 50;
+constexpr int DIGITS = 4;
+constexpr size_t BUFFER_SIZE = 50;
 
 // E of |value| = m x 10^E with 1 <= m < 10, taken on the unrounded value:
 // 120 digits hold a float's whole decimal expansion, so printf rounds nothing.
@@ -29,7 +29,7 @@ int DecimalExponent(double value) {
 // its end is caught.
 std::string Format(double value, size_t size) {
     std::unique_ptr<char[]> buffer(new char[size]);
-    FormatSignificant(value, kDigits, buffer.get(), size);
+    FormatSignificant(value, DIGITS, buffer.get(), size);
     FUZZ_CHECK(std::memchr(buffer.get(), '\0', size) != nullptr);
     return buffer.get();
 }
@@ -95,24 +95,24 @@ void CheckForm(double value, const std::string& text) {
     const std::string body = text.substr(negative ? 1 : 0);
     const int exponent = DecimalExponent(value);
 
-    if (exponent < -1 || exponent > kDigits - 1) {
+    if (exponent < -1 || exponent > DIGITS - 1) {
         FUZZ_CHECK(IsExponentialForm(body));
     } else {
         // Fixed: the point stays unless no fraction digit is left to write.
         FUZZ_CHECK(IsFixedForm(body));
-        FUZZ_CHECK((body.find('.') != std::string::npos) == (exponent < kDigits - 1));
+        FUZZ_CHECK((body.find('.') != std::string::npos) == (exponent < DIGITS - 1));
         std::string significant;
         for (char c : body)
             if (c != '.' && (c != '0' || !significant.empty()))
                 significant += c;
         while (!significant.empty() && significant.back() == '0')
             significant.pop_back();
-        FUZZ_CHECK(significant.size() <= static_cast<size_t>(kDigits));
+        FUZZ_CHECK(significant.size() <= static_cast<size_t>(DIGITS));
     }
 
     // The text is the value rounded on its fourth significant digit.
     const double written = std::strtod(text.c_str(), nullptr);
-    const double halfUnit = 0.5 * std::pow(10.0, exponent - (kDigits - 1));
+    const double halfUnit = 0.5 * std::pow(10.0, exponent - (DIGITS - 1));
     FUZZ_CHECK(std::fabs(written - value) <= halfUnit * (1.0 + 1e-9));
 }
 
@@ -123,8 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         float weight;
         std::memcpy(&weight, data + at, sizeof weight);
         const double value = static_cast<double>(weight);
-        const std::string text = Format(value, kBufferSize);
-        FUZZ_CHECK(text.size() < kBufferSize);
+        const std::string text = Format(value, BUFFER_SIZE);
+        FUZZ_CHECK(text.size() < BUFFER_SIZE);
         CheckForm(value, text);
         // A smaller buffer holds the same text, cut to fit.
         for (size_t small : {size_t{1}, text.size(), text.size() + 1})

@@ -12,8 +12,8 @@
 
 namespace {
 
-const char* const kImage = "image.png";
-constexpr size_t kSignatureSize = 8;
+const char* const IMAGE = "image.png";
+constexpr size_t SIGNATURE_SIZE = 8;
 
 uint32_t ReadBig32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
@@ -30,7 +30,7 @@ void WriteBig32(uint8_t* p, uint32_t v) {
 // Gives every whole chunk its correct CRC, so that mutations reach the
 // decoder instead of stopping at libpng's checksum test.
 void FixChunkCrcs(uint8_t* data, size_t size) {
-    size_t at = kSignatureSize;
+    size_t at = SIGNATURE_SIZE;
     while (at + 12 <= size) {
         const uint32_t length = ReadBig32(data + at);
         if (length > size - at - 12)
@@ -63,11 +63,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::WriteFile(kImage, data, size);
+    fuzz::WriteFile(IMAGE, data, size);
     pngInfo info;
     std::memset(&info, 0xA5, sizeof info);
     const GLuint texture =
-        pngBind(kImage, PNG_NOMIPMAP, PNG_ALPHA, &info, GL_CLAMP, GL_NEAREST, GL_NEAREST);
+        pngBind(IMAGE, PNG_NOMIPMAP, PNG_ALPHA, &info, GL_CLAMP, GL_NEAREST, GL_NEAREST);
     if (!texture) {
         FUZZ_CHECK(info.Width == 0 && info.Height == 0 && info.Depth == 0 && info.Alpha == 0);
         return 0;

@@ -3,7 +3,6 @@
 // the collision pass with its pickups and push-backs.
 #include "tests/fuzz/fuzz_support.h"
 
-// Before any GL header: the platform header defines the calling-convention macros.
 #include "shell/main.h"
 
 #include "ball/CPelegesoMgr.h"
@@ -19,18 +18,18 @@
 
 namespace {
 
-const char* const kPropFile = "./Data//Map//Map.txt";
-constexpr int32_t kUntouchedType = -7777;
-constexpr float kUntouchedStick = 42.0f;
+const char* const PROP_FILE = "./Data//Map//Map.txt";
+constexpr int32_t UNTOUCHED_TYPE = -7777;
+constexpr float UNTOUCHED_STICK = 42.0f;
 
 // The first steps of play: forward through the props placed near the start,
 // sideways, diagonally, turned and back.
-const int kSteps[] = {DIR_FORWARD,    DIR_FORWARD,  DIR_FORWARD,       DIR_FORWARD,
-                      DIR_FORWARD,    DIR_FORWARD,  DIR_FORWARD,       DIR_FORWARD,
-                      DIR_LEFT,       DIR_LEFT,     DIR_FORWARD_LEFT,  DIR_FORWARD_RIGHT,
-                      DIR_RIGHT,      DIR_RIGHT,    DIR_TURN_LEFT,     DIR_FORWARD,
-                      DIR_TURN_RIGHT, DIR_BACKWARD, DIR_BACKWARD_LEFT, DIR_BACKWARD_RIGHT,
-                      DIR_BACKWARD,   DIR_ZOOM_IN,  DIR_ZOOM_OUT,      DIR_BACKWARD};
+const int STEPS[] = {DIR_FORWARD,    DIR_FORWARD,  DIR_FORWARD,       DIR_FORWARD,
+                     DIR_FORWARD,    DIR_FORWARD,  DIR_FORWARD,       DIR_FORWARD,
+                     DIR_LEFT,       DIR_LEFT,     DIR_FORWARD_LEFT,  DIR_FORWARD_RIGHT,
+                     DIR_RIGHT,      DIR_RIGHT,    DIR_TURN_LEFT,     DIR_FORWARD,
+                     DIR_TURN_RIGHT, DIR_BACKWARD, DIR_BACKWARD_LEFT, DIR_BACKWARD_RIGHT,
+                     DIR_BACKWARD,   DIR_ZOOM_IN,  DIR_ZOOM_OUT,      DIR_BACKWARD};
 
 } // namespace
 
@@ -46,11 +45,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::WriteFile(kPropFile, data, size);
+    fuzz::WriteFile(PROP_FILE, data, size);
     for (structObjects& prop : TheObjects) {
         prop = structObjects{};
-        prop.TexID = kUntouchedType;
-        prop.StickX = kUntouchedStick;
+        prop.TexID = UNTOUCHED_TYPE;
+        prop.StickX = UNTOUCHED_STICK;
     }
     ObjectsMgr->InitObjects();
 
@@ -61,15 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++filled;
     for (int slot = 0; slot < MAX_OBJECTS; ++slot) {
         const structObjects& prop = TheObjects[slot];
-        FUZZ_CHECK(prop.StickX == kUntouchedStick);
+        FUZZ_CHECK(prop.StickX == UNTOUCHED_STICK);
         if (slot >= filled)
-            FUZZ_CHECK(prop.InWorld == 0 && prop.TexID == kUntouchedType);
+            FUZZ_CHECK(prop.InWorld == 0 && prop.TexID == UNTOUCHED_TYPE);
     }
 
     Hud->LastItem = -1;
     CameraMgr->InitCamera();
     PelegesoMgr->InitPelegeso();
-    for (int step : kSteps)
+    for (int step : STEPS)
         CameraMgr->MoveDirection(step);
     PelegesoMgr->KillWindow(); // frees the ball's quadric, as the shut-down does
     for (const structObjects& prop : TheObjects)

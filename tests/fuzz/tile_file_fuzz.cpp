@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kTileFile = "./Data//Map//MapTex.txt";
+const char* const TILE_FILE = "./Data//Map//MapTex.txt";
 
 // The values of a text made only of plain decimal numbers (no sign, no
 // leading zero, within int) between white space; false for any other text.
@@ -50,11 +50,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::WriteFile(kTileFile, data, size);
+    fuzz::WriteFile(TILE_FILE, data, size);
     for (auto& row : Main.MapGrid)
         for (int& entry : row)
             entry = 0x5A5A5A5A;
-    LoadMapGrid(Main.MapGrid, kTileFile);
+    LoadMapGrid(Main.MapGrid, TILE_FILE);
 
     // Plain numbers fill the grid in row order; entries past them stay 0.
     std::vector<long> values;

@@ -1,17 +1,17 @@
 #include "tests/ground/gl_context.h"
 
 namespace {
-const char* const kClass = "GroundTestWindow";
+const char* const CLASS = "GroundTestWindow";
 }
 
 GlContext::GlContext() {
     WNDCLASSA wc{};
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kClass;
+    wc.lpszClassName = CLASS;
     if (!RegisterClassA(&wc))
         return;
-    window_ = CreateWindowExA(0, kClass, "ground test", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr,
+    window_ = CreateWindowExA(0, CLASS, "ground test", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr,
                               wc.hInstance, nullptr);
     if (!window_)
         return;
@@ -39,5 +39,5 @@ GlContext::~GlContext() {
         ReleaseDC(window_, dc_);
     if (window_)
         DestroyWindow(window_);
-    UnregisterClassA(kClass, GetModuleHandleA(nullptr));
+    UnregisterClassA(CLASS, GetModuleHandleA(nullptr));
 }

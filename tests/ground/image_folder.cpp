@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kPaths[] = {
+const char* const PATHS[] = {
     "Map/Grass.png",
     "Pelegeso/earth.png",
     "Pelegeso/vorlux.png",
@@ -71,7 +71,7 @@ const char* const kPaths[] = {
 std::vector<ImageFile> CatalogueImages() {
     std::vector<ImageFile> images;
     int i = 0;
-    for (const char* path : kPaths) {
+    for (const char* path : PATHS) {
         images.push_back({path, {4 * i + 8, 250 - 4 * i, (i * 37) % 256}});
         ++i;
     }

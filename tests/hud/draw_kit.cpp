@@ -3,6 +3,7 @@
 #include "tests/hud/draw_kit.h"
 
 #include "ground/CTextureMgr.h"
+#include "hud/CFontsMgr.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -131,6 +132,18 @@ int HudX(float x) {
 }
 int HudY(float y) {
     return static_cast<int>(std::floor(y * Main.WindowHeight / 100.0f));
+}
+
+float EndOfText(float x, float y, int font, const char* first, const char* second) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, 133.0, 100.0, 0.0, -100.0, 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRasterPos2f(x, y);
+    FontsMgr->PrintString(FontsMgr->GetlistBase(font), first);
+    FontsMgr->PrintString(FontsMgr->GetlistBase(font), second);
+    return RasterPosition().x;
 }
 
 } // namespace hudtest

@@ -40,6 +40,9 @@ struct Raster {
 };
 Raster RasterPosition();
 
+// Where text printed at a HUD position ends, as a window x.
+float EndOfText(float x, float y, int font, const char* first, const char* second = "");
+
 // The back buffer, read once, in window pixels with y down from the top.
 class Frame {
   public:

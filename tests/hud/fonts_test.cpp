@@ -29,17 +29,6 @@ bool Lit(kit::Rgb c) {
     return c.r > 0 || c.g > 0 || c.b > 0;
 }
 
-// Runs the game to its first frame and runs `check` there, with the fonts made.
-void OnFirstFrame(const std::function<void()>& check) {
-    kit::GameRun run;
-    run.onFrame = [&](int) {
-        check();
-        return false;
-    };
-    run.Run();
-    ASSERT_EQ(run.frames, 1);
-}
-
 // Where the raster position ends after printing `text` from (x, y).
 float EndOfText(unsigned int base, const char* text, float x = 10.0f, float y = 100.0f) {
     glRasterPos2f(x, y);
@@ -48,7 +37,7 @@ float EndOfText(unsigned int base, const char* text, float x = 10.0f, float y = 
 }
 
 TEST(Fonts, StartUpMakesThreeFilledBlocks) {
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         for (int n = 0; n < 3; ++n) {
             const unsigned int base = FontsMgr->GetlistBase(n);
             EXPECT_NE(base, 0u) << n;
@@ -61,7 +50,7 @@ TEST(Fonts, StartUpMakesThreeFilledBlocks) {
 }
 
 TEST(Fonts, GlyphsAppearAtTheRasterPositionInTheLatchedColour) {
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         PixelSpace();
         glColor3f(1.0f, 0.0f, 0.0f);
         glRasterPos2f(100.0f, 200.0f);
@@ -80,7 +69,7 @@ TEST(Fonts, GlyphsAppearAtTheRasterPositionInTheLatchedColour) {
 }
 
 TEST(Fonts, NothingToPrintLeavesTheRasterPositionAndTheFrame) {
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         PixelSpace();
         glColor3f(1.0f, 1.0f, 1.0f);
         const unsigned int base = FontsMgr->GetlistBase(0);
@@ -102,7 +91,7 @@ TEST(Fonts, NothingToPrintLeavesTheRasterPositionAndTheFrame) {
 }
 
 TEST(Fonts, BytesOutsideTheBlockAreSkippedInEveryFont) {
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         PixelSpace();
         for (int n = 0; n < 3; ++n) {
             const unsigned int base = FontsMgr->GetlistBase(n);
@@ -116,7 +105,7 @@ TEST(Fonts, BytesOutsideTheBlockAreSkippedInEveryFont) {
 }
 
 TEST(Fonts, PrintStringRestoresTheListBase) {
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         glListBase(1234);
         FontsMgr->PrintString(FontsMgr->GetlistBase(1), "Bakery");
         GLint listBase = 0;
@@ -126,7 +115,7 @@ TEST(Fonts, PrintStringRestoresTheListBase) {
 }
 
 TEST(Fonts, TwoStringsContinueOnOneLine) {
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         PixelSpace();
         const unsigned int base = FontsMgr->GetlistBase(0);
         glRasterPos2f(10.0f, 100.0f);
@@ -141,7 +130,7 @@ TEST(Fonts, TwoStringsContinueOnOneLine) {
 }
 
 TEST(Fonts, SizesFollowTheCellHeight) {
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         const int cells[3] = {35, 23, 12};
         float widths[3] = {};
         for (int n = 0; n < 3; ++n) {
@@ -167,7 +156,7 @@ TEST(Fonts, SizesFollowTheCellHeight) {
 
 TEST(Fonts, AFailedFontHasBaseZeroAndTheOthersStillWork) {
     seam::FailNextCall("CreateFontA");
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         EXPECT_EQ(FontsMgr->GetlistBase(0), 0u);
         EXPECT_NE(FontsMgr->GetlistBase(1), 0u);
         EXPECT_NE(FontsMgr->GetlistBase(2), 0u);
@@ -185,7 +174,7 @@ TEST(Fonts, WithoutAListBlockNothingIsBuilt) {
 }
 
 TEST(Fonts, CleanUpDeletesEachFontsBlockAndSkipsEmptyEntries) {
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         // Lists 1 to 95 are what deleting from a zero entry would remove.
         std::vector<unsigned int> low;
         for (unsigned int list = 1; list < 96; ++list)
@@ -219,7 +208,7 @@ TEST(Fonts, WithNoFontInstalledEveryBaseIsZero) {
     std::ofstream(conf) << "<?xml version=\"1.0\"?><fontconfig><cachedir>" << dir
                         << "</cachedir></fontconfig>\n";
     setenv("FONTCONFIG_FILE", conf.c_str(), 1);
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         for (int n = 0; n < 3; ++n)
             EXPECT_EQ(FontsMgr->GetlistBase(n), 0u);
     });
@@ -268,7 +257,7 @@ std::vector<int> Picture(const char* face, int height, const char* text) {
 TEST(FontLayer, AMissingFaceFallsBackToTheChanceryLookAlike) {
     if (Installed("Monotype Corsiva") || !Installed("Z003"))
         GTEST_SKIP() << "needs Z003 installed and Monotype Corsiva missing";
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         const std::vector<int> asked = Picture("Monotype Corsiva", 35, "Pelegeso");
         EXPECT_EQ(asked, Picture("Z003", 35, "Pelegeso"));
         EXPECT_NE(asked, Picture("DejaVu Sans", 35, "Pelegeso"));
@@ -278,7 +267,7 @@ TEST(FontLayer, AMissingFaceFallsBackToTheChanceryLookAlike) {
 }
 
 TEST(FontLayer, ANegativeHeightIsTheEmAndLargerThanTheCell) {
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         auto count = [](const std::vector<int>& lit) {
             int n = 0;
             for (int v : lit)
@@ -331,7 +320,7 @@ TEST(FontLayer, AFaceThatCannotBeReadIsPassedOverForTheNextOne) {
 }
 
 TEST(FontLayer, SelectAndBuildNeedADeviceContextAndAFont) {
-    OnFirstFrame([] {
+    kit::OnFirstFrame([] {
         HFONT font = CreateFontA(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_TT_PRECIS,
                                  CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, 0, "DejaVu Sans");
         ASSERT_NE(font, nullptr);

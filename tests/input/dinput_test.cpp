@@ -502,7 +502,7 @@ TEST_F(DirectInputController, AnUnpluggedControllerIsGoneAndComesBackAsANewDevic
 }
 
 TEST_F(DirectInputController, ControllersAreListedInTheOrderTheyWereAttached) {
-    VirtualPad other(kOtherPad);
+    VirtualPad other(OTHER_PAD);
     ASSERT_TRUE(other.Ok());
     auto names = [this] {
         std::vector<std::string> found;

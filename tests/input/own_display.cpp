@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kStartTimeoutMs = 10000;
+constexpr int START_TIMEOUT_MS = 10000;
 
 } // namespace
 
@@ -41,7 +41,7 @@ OwnDisplay::OwnDisplay() {
     std::string number;
     pollfd wait{fds[0], POLLIN, 0};
     char c = 0;
-    while (poll(&wait, 1, kStartTimeoutMs) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
+    while (poll(&wait, 1, START_TIMEOUT_MS) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
         number += c;
     close(fds[0]);
     if (number.empty() || c != '\n') {

@@ -8,7 +8,7 @@ Sint16 RawAxis(int units) {
 
 VirtualPad::VirtualPad(int axes, int buttons)
     : VirtualPad(
-          PadModel{kStandardPad.name, kStandardPad.vendor, kStandardPad.product, axes, buttons}) {}
+          PadModel{STANDARD_PAD.name, STANDARD_PAD.vendor, STANDARD_PAD.product, axes, buttons}) {}
 
 VirtualPad::VirtualPad(const PadModel& model) : model_(model) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)

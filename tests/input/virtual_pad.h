@@ -14,9 +14,9 @@ struct PadModel {
 };
 
 // SDL's plain virtual controller with six axes and fifteen buttons.
-constexpr PadModel kStandardPad = {nullptr, 0, 0, 6, 15};
+constexpr PadModel STANDARD_PAD = {nullptr, 0, 0, 6, 15};
 // Another model: two sticks, no triggers, eleven buttons.
-constexpr PadModel kOtherPad = {"Other Pad", 0x1234, 0x5678, 4, 11};
+constexpr PadModel OTHER_PAD = {"Other Pad", 0x1234, 0x5678, 4, 11};
 
 class VirtualPad {
   public:

@@ -1,10 +1,12 @@
 #include "tests/kit/kit.h"
 
+#include "platform/dinput/dikeys.h"
 #include "platform/seam.h"
 #include "shell/main.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -74,11 +76,44 @@ int GameRun::Run() {
     return result;
 }
 
-void FeedKeys(std::initializer_list<uint8_t> down) {
+void FeedKeys(const std::vector<uint8_t>& down) {
     seam::SetKeyFeed(true);
     seam::ReleaseAllKeys();
     for (uint8_t key : down)
         seam::SetKey(key, true);
+}
+
+int Calls(const std::string& op, size_t from) {
+    const auto& log = seam::CallLog();
+    return static_cast<int>(
+        std::count(log.begin() + static_cast<long>(std::min(from, log.size())), log.end(), op));
+}
+
+void OnFirstFrame(const std::function<void()>& check) {
+    GameRun run;
+    run.onFrame = [&](int) {
+        check();
+        return false;
+    };
+    run.Run();
+    ASSERT_EQ(run.frames, 1);
+}
+
+std::function<bool(int)> UntilPlay(std::function<bool(int)> play, int* began, int limit) {
+    *began = 0;
+    return [play = std::move(play), began, limit](int frame) {
+        if (frame == 1 && !AwaitInputFocus())
+            return false;
+        if (!*began) {
+            if (Main.GameState != GAME_STATE_PLAYING) {
+                FeedKeys({DIK_RETURN});
+                return frame < limit;
+            }
+            *began = frame;
+            FeedKeys({});
+        }
+        return play(frame - *began);
+    };
 }
 
 bool AwaitInputFocus(int seconds) {

@@ -43,8 +43,23 @@ struct GameRun {
     int Run();
 };
 
-// Sets the fed keyboard state (keys are DirectInput scan codes).
-void FeedKeys(std::initializer_list<uint8_t> down);
+// Sets the fed keyboard state to exactly these keys (DirectInput scan codes).
+void FeedKeys(const std::vector<uint8_t>& down);
+
+// How many entries of the layer's call log, from position `from` on, are `op`.
+int Calls(const std::string& op, size_t from = 0);
+
+// Runs the game to its first frame, runs `check` there and ends the run.
+void OnFirstFrame(const std::function<void()>& check);
+
+// A frame callback for GameRun that starts play as a player does: from the
+// first frame, once the window has the input focus, it holds Enter until play
+// begins, then releases every key and calls play(n) in each frame, n = 0 on
+// the first frame of play, until it returns false. `began` gets the frame
+// play began on; it stays 0 when the focus never came or play did not begin
+// within `limit` frames, which ends the run.
+std::function<bool(int frame)> UntilPlay(std::function<bool(int n)> play, int* began,
+                                         int limit = 500);
 
 // The keyboard reads only while the game window has the input focus, which the
 // X server gives in its own time: on a busy machine many frames after the

@@ -3,7 +3,7 @@
 # runs that crash, with the runtime's __tls_get_addr hook on (as this Debian
 # release's runtime has it by default) and off (the build's own setting):
 #   tests/layout/run.sh <sanitizer build dir> [layouts] [test binary] [filter]
-# Defaults: 256 layouts of core_carried_test's Unrolled case, which loads
+# Defaults: 256 layouts of ball_DrawPelegeso_test's Unrolled case, which loads
 # Mesa's llvmpipe and with it libLLVM's dynamic TLS. JOBS runs (default 2)
 # go at once. Needs DISPLAY. Not part of the suite: it takes a long while.
 set -euo pipefail
@@ -11,7 +11,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="$(cd "$1" && pwd)"
 layouts=${2:-256}
-binary=${3:-$build/tests/core/core_carried_test}
+binary=${3:-$build/tests/ball/ball_DrawPelegeso_test}
 filter=${4:-Rolls/CoreCarried.PropsAreDrawnWhereTheRulesPutThem/Unrolled}
 
 work=$(mktemp -d)

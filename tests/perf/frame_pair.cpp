@@ -1,9 +1,7 @@
-// Before any GL header: the platform header defines the calling-convention macros.
 #include "shell/main.h"
 
 #include "tests/perf/frame_pair.h"
 
-#include "ground/ground.h"
 #include "tests/kit/kit.h"
 #include "tests/perf/world_snapshot.h"
 

@@ -15,17 +15,12 @@
 namespace {
 
 // Far longer than any wait that returns at once takes, even on a busy machine.
-constexpr DWORD kLongWait = 10000;
-constexpr double kAtOnceMs = kLongWait / 2.0;
+constexpr DWORD LONG_WAIT = 10000;
+constexpr double AT_ONCE_MS = LONG_WAIT / 2.0;
 
 double MsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
-}
-
-long Logged(const std::string& op) {
-    const auto& log = seam::CallLog();
-    return std::count(log.begin(), log.end(), op);
 }
 
 TEST(Pacing, AScriptedClockNeverSleepsForRealNorReadsTheClockToWait) {
@@ -40,17 +35,17 @@ TEST(Pacing, AScriptedClockNeverSleepsForRealNorReadsTheClockToWait) {
         }
         const uint32_t before = clock.Now();
         auto start = std::chrono::steady_clock::now();
-        SleepTicksSince(before, kLongWait);
+        SleepTicksSince(before, LONG_WAIT);
         frameWaitMs = MsSince(start);
         start = std::chrono::steady_clock::now();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, kLongWait, QS_ALLINPUT);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, LONG_WAIT, QS_ALLINPUT);
         messageWaitMs = MsSince(start);
         ticksRead = clock.Now() - before;
         return false;
     };
     run.Run();
-    EXPECT_LT(frameWaitMs, kAtOnceMs);
-    EXPECT_LT(messageWaitMs, kAtOnceMs);
+    EXPECT_LT(frameWaitMs, AT_ONCE_MS);
+    EXPECT_LT(messageWaitMs, AT_ONCE_MS);
     EXPECT_EQ(ticksRead, 0u) << "each read of a scripted clock moves it on";
 }
 
@@ -80,7 +75,7 @@ TEST_P(FrameWait, SleepsOnlyWhatIsLeftOfTheFrame) {
         // It ends at most a millisecond before the tick that ends the frame.
         EXPECT_GE(GetTickCount() - start, c.ms - 1);
     } else {
-        EXPECT_LT(ms, kAtOnceMs);
+        EXPECT_LT(ms, AT_ONCE_MS);
     }
 }
 
@@ -88,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     RealClock, FrameWait,
     testing::Values(FrameWaitCase{"JustBegun", 0, 12, true},
                     FrameWaitCase{"HalfOver", -6, 12, true},
-                    FrameWaitCase{"Over", -20000, kLongWait, false},
-                    FrameWaitCase{"StartAheadOfTheClock", 1, kLongWait, false}),
+                    FrameWaitCase{"Over", -20000, LONG_WAIT, false},
+                    FrameWaitCase{"StartAheadOfTheClock", 1, LONG_WAIT, false}),
     [](const testing::TestParamInfo<FrameWaitCase>& info) { return info.param.name; });
 
 TEST(Pacing, UnderTheRealClockFramesLastAtLeast12MillisecondsAndTheWaitSleeps) {
@@ -109,8 +104,8 @@ TEST(Pacing, UnderTheRealClockFramesLastAtLeast12MillisecondsAndTheWaitSleeps) {
     ASSERT_EQ(starts.size(), 12u);
     for (size_t i = 1; i < starts.size(); ++i)
         EXPECT_GE(starts[i] - starts[i - 1], FRAME_TICKS) << "frame " << i;
-    EXPECT_GE(Logged("SleepTicksSince"), 10) << "every frame asks the layer to sleep";
-    EXPECT_EQ(Logged("MsgWaitForMultipleObjects"), 0) << "an active loop waits for no message";
+    EXPECT_GE(kit::Calls("SleepTicksSince"), 10) << "every frame asks the layer to sleep";
+    EXPECT_EQ(kit::Calls("MsgWaitForMultipleObjects"), 0) << "an active loop waits for no message";
     EXPECT_EQ(swapInterval, 0) << "a swap that waits for the display slows the game";
     seam::ClearCallLog();
 }

@@ -4,64 +4,22 @@
 #include "ball/pelegeso.h"
 #include "camera/CCameraMgr.h"
 #include "camera/camera.h"
-#include "hud/CHud.h"
 #include "props/CObjectsMgr.h"
-
-#include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <limits>
+#include "props/PropTypes.h"
 
 namespace {
 
-// Types the probe asks about: the town props and the title letters, with a
-// few on either side.
-constexpr int PROBED_TYPES = 64;
-
-// The least weight for which isBigEnough holds, by bisection over the
-// ordered bit patterns of non-negative floats.
-float ProbeThreshold(int type) {
-    ThePelegeso.Weight = 0;
-    if (ObjectsMgr->isBigEnough(type))
-        return 0;
-    const float ceiling = 1e9f;
-    ThePelegeso.Weight = ceiling;
-    if (!ObjectsMgr->isBigEnough(type))
-        return std::numeric_limits<float>::infinity();
-    uint32_t low = 0, high = 0;
-    std::memcpy(&high, &ceiling, sizeof high);
-    while (high - low > 1) {
-        uint32_t mid = low + (high - low) / 2;
-        std::memcpy(&ThePelegeso.Weight, &mid, sizeof mid);
-        (ObjectsMgr->isBigEnough(type) ? high : low) = mid;
-    }
-    float threshold = 0;
-    std::memcpy(&threshold, &high, sizeof high);
-    return threshold;
-}
-
-float ProbeIncrement(int type) {
-    ThePelegeso.Weight = 0;
-    PelegesoMgr->AddWeight(type);
-    return ThePelegeso.Weight;
-}
-
-std::string ProbeName(int type) {
-    Hud->LastItem = type;
-    Hud->LastItemName = nullptr;
-    Hud->GetName();
-    std::string name = Hud->LastItemName ? Hud->LastItemName : "";
-    Hud->LastItem = -1;
-    return name;
-}
+// Types a record is checked against: the town props and the title letters,
+// with a few on either side.
+constexpr int RULED_TYPES = 64;
 
 } // namespace
 
-std::vector<TypeRule> ProbeRules() {
-    std::vector<TypeRule> rules(PROBED_TYPES);
-    for (int type = 0; type < PROBED_TYPES; ++type)
-        rules[type] = {ProbeThreshold(type), ProbeIncrement(type), ProbeName(type)};
-    ThePelegeso.Weight = 0;
+std::vector<TypeRule> ReadTypeRules() {
+    std::vector<TypeRule> rules(RULED_TYPES, TypeRule{0, 0, ""});
+    for (int type = 0; type < RULED_TYPES; ++type)
+        if (const PropType* row = FindPropType(type))
+            rules[type] = {row->WeightNeeded, row->WeightAdded, row->Name};
     return rules;
 }
 

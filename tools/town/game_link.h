@@ -13,15 +13,15 @@ struct BallPose {
     float Heading; // degrees, 0 looks towards growing depth
 };
 
-// What the game's rules say about one prop type, found by asking the game.
+// What the game's table of prop types says about one type.
 struct TypeRule {
-    float Threshold;  // least weight that may take it; 0 for none, infinity for never
+    float Threshold;  // least weight that may take it; 0 for none
     float Increment;  // weight gained by taking it; 0 for types that are not town props
     std::string Name; // the HUD's name for it, empty when it has none
 };
 
-// Asks the game about every type a record may carry; leaves the ball reset.
-std::vector<TypeRule> ProbeRules();
+// The rule of every type a record may carry, read from the game's table.
+std::vector<TypeRule> ReadTypeRules();
 const TypeRule& RuleOf(const std::vector<TypeRule>& rules, int type);
 // "record 12 (Tree)", for messages.
 std::string Describe(const PropRecord& r, const std::vector<TypeRule>& rules);

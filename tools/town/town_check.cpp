@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
                              "[--first-pickup F] [--opening-pickups N]\n");
         return 2;
     }
-    const std::vector<TypeRule> rules = ProbeRules();
+    const std::vector<TypeRule> rules = ReadTypeRules();
     const TileFile tiles = ReadTileFile(options.Tiles);
     const PropFile props = ReadPropFile(options.Props);
     const std::vector<float> thresholds = ThresholdsInUse(props.Records, rules);

@@ -33,8 +33,6 @@ void CheckRecord(const PropRecord& r, const std::vector<TypeRule>& rules,
     const TypeRule& rule = RuleOf(rules, r.TexID);
     if (rule.Increment <= 0)
         report("type " + std::to_string(r.TexID) + " is not a town prop");
-    else if (std::isinf(rule.Threshold))
-        report("no weight is enough to take it");
     const float values[] = {r.PosX, r.PosY, r.PosZ, r.Depth, r.Width, r.Height};
     if (!std::all_of(std::begin(values), std::end(values),
                      [](float v) { return std::isfinite(v); })) {

@@ -1,6 +1,6 @@
 // The keyboard steering through the real game loop and the keyboard feed:
 // play begins with Enter in a folder whose prop file holds one prop far away.
-#include "tests/core/world.h"
+#include "tests/kit/world.h"
 
 #include "platform/dinput/dikeys.h"
 #include "platform/seam.h"
@@ -29,21 +29,11 @@ void RunPlay(const std::function<bool(int n)>& step) {
     std::ofstream(dir + "/Data/Map/Map.txt") << "0 14 100 0 -500 0 2 2\n";
     ASSERT_EQ(chdir(dir.c_str()), 0);
 
-    int first = -1;
+    int began = 0;
     kit::GameRun run;
-    run.onFrame = [&](int frame) {
-        if (Main.GameState != GAME_STATE_PLAYING) {
-            kit::FeedKeys({DIK_RETURN});
-            return frame < 500;
-        }
-        if (first < 0) {
-            first = frame;
-            kit::FeedKeys({});
-        }
-        return step(frame - first);
-    };
+    run.onFrame = kit::UntilPlay(step, &began);
     run.Run();
-    ASSERT_GE(first, 0) << "play never began";
+    ASSERT_GT(began, 0) << "play never began";
 }
 
 TEST(CoreKeyboard, HoldingWFromTheStartMovesOneUnitAndRollsSevenDegreesAFrame) {

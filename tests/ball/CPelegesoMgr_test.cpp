@@ -1,5 +1,5 @@
 // The ball's reset and its quadric across the two resets and shut-down.
-#include "tests/core/world.h"
+#include "tests/kit/world.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The prop file read into the table, and SetObject.
-#include "tests/core/world.h"
+#include "tests/kit/world.h"
 
 #include "platform/seam.h"
 #include "tests/kit/kit.h"

@@ -1,9 +1,7 @@
-// The application shell run for real: start question, window and context
-// set-up with every failure path, tear-down, message handling and pacing.
-#include "platform/dinput/dikeys.h"
+// The window run for real: start question, window and context set-up with
+// every failure path, tear-down and message handling.
 #include "platform/seam.h"
 #include "shell/main.h"
-#include "tests/input/own_display.h"
 #include "tests/kit/kit.h"
 
 #include <GL/gl.h>
@@ -17,8 +15,7 @@
 namespace {
 
 bool Logged(const std::string& op) {
-    const auto& log = seam::CallLog();
-    return std::find(log.begin(), log.end(), op) != log.end();
+    return kit::Calls(op) > 0;
 }
 
 // Position of the last entry named op in the call log, or -1.
@@ -274,102 +271,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TeardownFailure{"DestroyWindow", "Could Not Release hWnd."},
                       TeardownFailure{"UnregisterClassA", "Could Not Unregister Class."}),
     [](const ::testing::TestParamInfo<TeardownFailure>& info) { return info.param.operation; });
-
-struct PacingCase {
-    const char* name;
-    uint32_t start;
-};
-
-void PrintTo(const PacingCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class Pacing : public ::testing::TestWithParam<PacingCase> {};
-
-TEST_P(Pacing, FramesLastAtLeast12MillisecondsEvenAcrossATickWrap) {
-    kit::FakeClock clock(GetParam().start, 1);
-    std::vector<uint32_t> starts;
-    kit::GameRun run;
-    run.onFrame = [&](int frame) {
-        starts.push_back(Main.FrameStartTick);
-        return frame < 8;
-    };
-    run.Run();
-    ASSERT_EQ(starts.size(), 8u);
-    for (size_t i = 1; i < starts.size(); ++i) {
-        const uint32_t gap = starts[i] - starts[i - 1];
-        EXPECT_GE(gap, 12u) << "frame " << i;
-        EXPECT_LT(gap, 40u) << "frame " << i << " stalled";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Clocks, Pacing,
-                         ::testing::Values(PacingCase{"Plain", 1000},
-                                           PacingCase{"Wrapping", 0xFFFFFFC0u}),
-                         [](const ::testing::TestParamInfo<PacingCase>& info) {
-                             return info.param.name;
-                         });
-
-// Entries of the call log from position `from` on that are named `op`.
-long CountFrom(size_t from, const std::string& op) {
-    const auto& log = seam::CallLog();
-    return std::count(log.begin() + static_cast<long>(std::min(from, log.size())), log.end(), op);
-}
-
-// One pass of the loop draws the frame, tests Escape as the previous pass
-// read it and swaps only without it, then reads the input and runs the step
-// of its state (in the title: Enter starts play) in any case.
-TEST(Shell, AnEscapeFrameIsNotSwappedWhileInputAndTheStateStepStillRun) {
-    // The keyboard is read only while the window has the focus: no other
-    // test's window may take it.
-    const OwnDisplay display;
-    ASSERT_EQ(display.Error(), "");
-    constexpr int ESCAPE_FRAME = 3;
-    uint32_t now = 1000;
-    bool pressEnter = false;
-    // The clock is read as the next pass draws its frame: Enter goes down
-    // then, after that pass's Escape test has its keys but before its input read.
-    seam::SetTickSource([&] {
-        if (pressEnter && Logged("PeekMessageA")) {
-            kit::FeedKeys({DIK_ESCAPE, DIK_RETURN});
-            pressEnter = false;
-        }
-        return now++;
-    });
-    uint32_t lastSwappedStart = 0;
-    kit::GameRun run;
-    run.onFrame = [&](int frame) {
-        EXPECT_EQ(Main.GameState, GAME_STATE_TITLE);
-        if (frame < ESCAPE_FRAME)
-            return true;
-        // Read by the input update after this swap; Escape ends the next pass.
-        kit::FeedKeys({DIK_ESCAPE});
-        pressEnter = true;
-        lastSwappedStart = Main.FrameStartTick;
-        seam::SetCallLogging(true);
-        return frame < 50;
-    };
-    EXPECT_EQ(run.Run(), 0);
-    seam::SetCallLogging(false);
-    seam::SetTickSource(nullptr);
-    seam::SetKeyFeed(false);
-
-    EXPECT_EQ(run.frames, ESCAPE_FRAME) << "the frame after Escape was read is not swapped";
-    EXPECT_GT(Main.FrameStartTick, lastSwappedStart) << "that frame was drawn";
-    EXPECT_EQ(Main.GameState, GAME_STATE_PLAYING) << "the title's step ran after the input read";
-    const auto& log = seam::CallLog();
-    const size_t escapePass =
-        static_cast<size_t>(std::find(log.begin(), log.end(), "PeekMessageA") - log.begin());
-    const size_t teardown =
-        static_cast<size_t>(std::find(log.begin(), log.end(), "wglMakeCurrent") - log.begin());
-    ASSERT_LT(escapePass, teardown);
-    const long readsPerUpdate = CountFrom(0, "IDirectInputDevice8A::GetDeviceState") -
-                                CountFrom(escapePass, "IDirectInputDevice8A::GetDeviceState");
-    EXPECT_GT(readsPerUpdate, 0);
-    EXPECT_EQ(CountFrom(escapePass, "IDirectInputDevice8A::GetDeviceState"), readsPerUpdate)
-        << "one input update in the Escape pass";
-    EXPECT_EQ(CountFrom(escapePass, "SwapBuffers"), 0);
-}
 
 TEST(Shell, MinimisingStopsDrawingAndRestoringResumesIt) {
     kit::FakeClock clock;

@@ -1,8 +1,8 @@
-// A fresh world for the core tests: camera and ball reset, every prop slot
-// empty, and props placed by type, shape and anchor.
+// A fresh world for the tests of the ball, the camera and the props: camera
+// and ball reset, every prop slot empty, and props placed by type, shape and
+// anchor.
 #pragma once
 
-// First: the platform header defines the calling-convention macros GL also defines.
 #include "shell/main.h"
 
 #include "ball/CPelegesoMgr.h"
@@ -13,6 +13,7 @@
 #include "props/objects.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace core {
 
@@ -21,6 +22,12 @@ inline void ResetWorld() {
     ThePelegeso = structPelegeso{};
     std::memset(TheObjects, 0, sizeof TheObjects);
 }
+
+// A case that starts from a fresh world.
+class FreshWorld : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetWorld(); }
+};
 
 // A prop standing on the ground, with the prop file's argument order.
 inline void Place(int slot, int type, float x, float z, float depth, float width,

@@ -1,14 +1,22 @@
-// The music manager over the FMOD layer: which layer calls it makes, with
-// which modes and volume, and that bad music files or no audio device leave
-// the game silent without a message.
+// The music manager: over the FMOD layer, which calls it makes with which
+// modes and volume, and that bad music files or no audio device leave the game
+// silent without a message; through the whole game, with its music file absent
+// (start-up completes, no message beyond the start question, nothing but
+// silence) and with one far shorter than the run (through SDL's disk audio
+// driver, sound all through the title: the stream loops past its end).
 #include "audio/CMusic.h"
 #include "platform/seam.h"
+#include "shell/main.h"
 #include "tests/audio/sound_files.h"
+#include "tests/faults/data_copy.h"
 #include "tests/kit/kit.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -17,8 +25,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const unsigned kLooping = 8194; // FSOUND_2D | FSOUND_LOOP_NORMAL
-const unsigned kOnce = 8193;    // FSOUND_2D | FSOUND_LOOP_OFF
+const unsigned LOOPING = 8194; // FSOUND_2D | FSOUND_LOOP_NORMAL
+const unsigned ONCE = 8193;    // FSOUND_2D | FSOUND_LOOP_OFF
 
 class MusicTest : public ::testing::Test {
   protected:
@@ -60,7 +68,7 @@ TEST_F(MusicTest, StartUpOpensTheGamesMusicLoopingAndPlaysItAtVolume125) {
     EXPECT_EQ(FSOUND_GetOutputRate(), 44100);
     EXPECT_EQ(Music.BGMVolume, 125);
     ASSERT_NE(Music.Streams[0], nullptr);
-    EXPECT_EQ(FSOUND_Stream_GetMode(Music.Streams[0]), kLooping);
+    EXPECT_EQ(FSOUND_Stream_GetMode(Music.Streams[0]), LOOPING);
     for (int slot = 1; slot < 5; ++slot)
         EXPECT_EQ(Music.Streams[slot], nullptr);
 
@@ -129,8 +137,8 @@ TEST_P(LoadBGMMode, OpensIntoTheSlotWithTheModeOfLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, LoadBGMMode,
-                         ::testing::Values(LoadCase{1, false, kOnce}, LoadCase{0, true, kLooping},
-                                           LoadCase{4, false, kOnce}));
+                         ::testing::Values(LoadCase{1, false, ONCE}, LoadCase{0, true, LOOPING},
+                                           LoadCase{4, false, ONCE}));
 
 // Builds the content of a bad music file from the real one's.
 struct BadFile {
@@ -157,7 +165,7 @@ std::string RandomBytes(const std::string&) {
     return bytes;
 }
 
-const BadFile kBadFiles[] = {
+const BadFile BAD_FILES[] = {
     {"Empty", [](const std::string&) { return std::string(); }, false},
     {"Text", [](const std::string&) { return std::string("not music at all\n"); }, false},
     {"RandomBytes", RandomBytes, false},
@@ -187,7 +195,7 @@ TEST_P(BadMusicFile, LeavesTheGameRunningWithoutAMessage) {
     EXPECT_EQ(seam::CallLog(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadMusicFile, ::testing::ValuesIn(kBadFiles),
+INSTANTIATE_TEST_SUITE_P(Files, BadMusicFile, ::testing::ValuesIn(BAD_FILES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MusicTest, MusicFileThatIsAFolderIsNotOpened) {
@@ -208,6 +216,89 @@ TEST_F(MusicTest, NoAudioDeviceLeavesTheGameSilentWithoutAMessage) {
     EXPECT_EQ(FSOUND_GetOutputRate(), 0);
     EXPECT_EQ(Music.Streams[0], nullptr);
     EXPECT_EQ(seam::CallLog(), (Calls{"FSOUND_Init", "FSOUND_Stream_Open"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SilentGame, WithoutItsMusicFileTheGameRunsItsTitleInSilence) {
+    // A working folder with all of the game's data but the music.
+    const std::string dir = kit::TempDir();
+    ASSERT_EQ(mkdir((dir + "/Data").c_str(), 0755), 0);
+    for (const char* folder : {"Map", "Images"})
+        ASSERT_EQ(symlink((kit::SourceDir() + "/Data/" + folder).c_str(),
+                          (dir + "/Data/" + folder).c_str()),
+                  0);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    const std::string raw = dir + "/out.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+
+    kit::GameRun run;
+    run.onFrame = [](int frame) { return frame < 30; };
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.frames, 30);
+    EXPECT_EQ(Main.GameState, GAME_STATE_TITLE);
+    EXPECT_EQ(run.boxes.size(), 1u) << "a message beyond the start question";
+    EXPECT_EQ(Music->Streams[0], nullptr);
+
+    // The device stays open and keeps mixing: a second of it is silence.
+    ASSERT_TRUE(sound::WaitForSize(raw, sound::RATE * 4, 10.0));
+    const std::vector<int16_t> out = sound::ReadSamples(raw);
+    EXPECT_EQ(sound::Peak(out, 0, out.size() / 2), 0.0);
+}
+
+} // namespace
+
+namespace {
+
+constexpr double FILE_SECONDS = 0.3;
+constexpr double HEARD_SECONDS = 8 * FILE_SECONDS; // eight plays of the file
+constexpr double LEAD_IN_SECONDS = 1.0;            // the most the music may take to start
+constexpr double RUN_LIMIT_SECONDS = 10.0;
+
+// Encodes a tone of `seconds` as an MP3 file with LAME.
+bool WriteMp3Tone(const std::string& path, double seconds) {
+    const std::string wav = path + ".wav";
+    sound::WriteTone(wav, seconds, 0.5);
+    const int result = std::system(("lame --silent -b 128 '" + wav + "' '" + path + "'").c_str());
+    std::remove(wav.c_str());
+    return result == 0;
+}
+
+TEST(LoopingMusic, TheTitleHasSoundLongAfterAShortMusicFileHasEnded) {
+    DataCopy data;
+    const std::string music = data.Dir() + "/Data/BGM/Music.mp3";
+    std::remove(music.c_str());
+    ASSERT_TRUE(WriteMp3Tone(music, FILE_SECONDS))
+        << "cannot encode the test music (tools/deps.sh installs lame)";
+    const std::string raw = data.Dir() + "/out.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+
+    const size_t wantedBytes =
+        static_cast<size_t>((LEAD_IN_SECONDS + HEARD_SECONDS) * sound::RATE) * 4;
+    const auto limit =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(RUN_LIMIT_SECONDS);
+    bool titleThroughout = true;
+    kit::GameRun run;
+    run.onFrame = [&](int) {
+        titleThroughout = titleThroughout && Main.GameState == GAME_STATE_TITLE;
+        std::error_code error;
+        const auto written = std::filesystem::file_size(raw, error);
+        return (error || written < wantedBytes) && std::chrono::steady_clock::now() < limit;
+    };
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_TRUE(titleThroughout);
+    EXPECT_EQ(run.boxes.size(), 1u) << "a message beyond the start question";
+    ASSERT_NE(Music->Streams[0], nullptr);
+
+    const std::vector<int16_t> out = sound::ReadSamples(raw);
+    const size_t start = sound::FirstSound(out);
+    ASSERT_LE(start + static_cast<size_t>(HEARD_SECONDS * sound::RATE), out.size() / 2)
+        << "less than " << HEARD_SECONDS << " s of sound after " << start << " silent frames";
+    EXPECT_EQ(sound::FirstHush(out, start, HEARD_SECONDS), -1.0);
 }
 
 } // namespace

@@ -22,10 +22,7 @@
 
 namespace {
 
-int Calls(const std::string& name) {
-    const auto& log = seam::CallLog();
-    return static_cast<int>(std::count(log.begin(), log.end(), name));
-}
+using kit::Calls;
 
 // Set-up needs a window handle for the cooperative level, not a window.
 class GamepadSetUp : public ::testing::Test {
@@ -117,7 +114,7 @@ TEST_F(GamepadSetUp, ARefusedRangeEndsTheAxisListButNotTheSetUp) {
 }
 
 // Frames in play for the controller to be acquired and read once.
-constexpr int kWarmUp = 3;
+constexpr int WARM_UP = 3;
 
 // The real game on a display of its own, with a virtual controller attached
 // before start-up.
@@ -156,104 +153,102 @@ struct PadCase {
     float rotX, viewZ;
 };
 
-constexpr float kMid = 300.0f;      // well inside the town
-constexpr float kSide = 349.5f;     // one step short of the town's side edges
-constexpr float kFar = 729.5f;      // one step short of its far edge
-constexpr float kNear = 0.5f;       // one step short of its near edge
-constexpr float kDiag = 0.7071068f; // a diagonal step along either axis
+constexpr float MID = 300.0f;      // well inside the town
+constexpr float SIDE = 349.5f;     // one step short of the town's side edges
+constexpr float FAR = 729.5f;      // one step short of its far edge
+constexpr float NEAR = 0.5f;       // one step short of its near edge
+constexpr float DIAG = 0.7071068f; // a diagonal step along either axis
 
 // Heading 0: forward is +z, and a step to the left is +x in camera terms.
-const PadCase kPadCases[] = {
-    {"centred", 0, 0, 0, 0, false, false, 0, kMid, -1, 0, 0, 0, -50},
-    {"both forward at exactly -100 is centred", 0, -100, -100, 0, false, false, 0, kMid, -1, 0, 0,
-     0, -50},
-    {"both back at exactly 100 is centred", 0, 100, 100, 0, false, false, 0, kMid, -1, 0, 0, 0,
+const PadCase PAD_CASES[] = {
+    {"centred", 0, 0, 0, 0, false, false, 0, MID, -1, 0, 0, 0, -50},
+    {"both forward at exactly -100 is centred", 0, -100, -100, 0, false, false, 0, MID, -1, 0, 0, 0,
      -50},
-    {"both forward", 0, -1000, -1000, 0, false, false, 0, kMid, DIR_FORWARD, 0, 1, 0, -50},
-    {"both forward just past -100", 0, -101, -101, 0, false, false, 0, kMid, DIR_FORWARD, 0, 1, 0,
+    {"both back at exactly 100 is centred", 0, 100, 100, 0, false, false, 0, MID, -1, 0, 0, 0, -50},
+    {"both forward", 0, -1000, -1000, 0, false, false, 0, MID, DIR_FORWARD, 0, 1, 0, -50},
+    {"both forward just past -100", 0, -101, -101, 0, false, false, 0, MID, DIR_FORWARD, 0, 1, 0,
      -50},
-    {"both back", 0, 1000, 1000, 0, false, false, 0, kMid, DIR_BACKWARD, 0, -1, 0, -50},
-    {"back from the near edge: refused", 0, 1000, 1000, 0, false, false, 0, kNear, -1, 0, 0, 0,
-     -50},
-    {"forward at the far edge: refused, no turn", 0, -1000, -1000, 0, false, false, 0, kFar, -1, 0,
+    {"both back", 0, 1000, 1000, 0, false, false, 0, MID, DIR_BACKWARD, 0, -1, 0, -50},
+    {"back from the near edge: refused", 0, 1000, 1000, 0, false, false, 0, NEAR, -1, 0, 0, 0, -50},
+    {"forward at the far edge: refused, no turn", 0, -1000, -1000, 0, false, false, 0, FAR, -1, 0,
      0, 0, -50},
-    {"a refused diagonal takes no straight step", -1000, -1000, -1000, -1000, false, false, kSide,
-     kMid, -1, 0, 0, 0, -50},
-    {"forward and right at the side edge: refused", 1000, -1000, -1000, 1000, false, false, -kSide,
-     kMid, -1, 0, 0, 0, -50},
-    {"back and left at the near edge: refused", -1000, 1000, 1000, -1000, false, false, 0, kNear,
-     -1, 0, 0, 0, -50},
+    {"a refused diagonal takes no straight step", -1000, -1000, -1000, -1000, false, false, SIDE,
+     MID, -1, 0, 0, 0, -50},
+    {"forward and right at the side edge: refused", 1000, -1000, -1000, 1000, false, false, -SIDE,
+     MID, -1, 0, 0, 0, -50},
+    {"back and left at the near edge: refused", -1000, 1000, 1000, -1000, false, false, 0, NEAR, -1,
+     0, 0, 0, -50},
     {"left at the side edge with the left track back: refused, no turn", -600, 1000, 0, -600, false,
-     false, kSide, kMid, -1, 0, 0, 0, -50},
+     false, SIDE, MID, -1, 0, 0, 0, -50},
     {"right at the side edge with the right track forward: refused, no turn", 600, 0, -1000, 600,
-     false, false, -kSide, kMid, -1, 0, 0, 0, -50},
-    {"sideways at 400 does nothing", -400, 0, 0, -400, false, false, 0, kMid, -1, 0, 0, 0, -50},
-    {"sideways at exactly 500 does nothing", 500, 0, 0, 500, false, false, 0, kMid, -1, 0, 0, 0,
+     false, false, -SIDE, MID, -1, 0, 0, 0, -50},
+    {"sideways at 400 does nothing", -400, 0, 0, -400, false, false, 0, MID, -1, 0, 0, 0, -50},
+    {"sideways at exactly 500 does nothing", 500, 0, 0, 500, false, false, 0, MID, -1, 0, 0, 0,
      -50},
-    {"left at 600", -600, 0, 0, -600, false, false, 0, kMid, DIR_LEFT, 1, 0, 0, -50},
-    {"right at 600", 600, 0, 0, 600, false, false, 0, kMid, DIR_RIGHT, -1, 0, 0, -50},
-    {"left wins over the left track's turn", -600, -1000, 0, -600, false, false, 0, kMid, DIR_LEFT,
+    {"left at 600", -600, 0, 0, -600, false, false, 0, MID, DIR_LEFT, 1, 0, 0, -50},
+    {"right at 600", 600, 0, 0, 600, false, false, 0, MID, DIR_RIGHT, -1, 0, 0, -50},
+    {"left wins over the left track's turn", -600, -1000, 0, -600, false, false, 0, MID, DIR_LEFT,
      1, 0, 0, -50},
-    {"right wins over both tracks' turn", 600, 1000, -1000, 600, false, false, 0, kMid, DIR_RIGHT,
+    {"right wins over both tracks' turn", 600, 1000, -1000, 600, false, false, 0, MID, DIR_RIGHT,
      -1, 0, 0, -50},
-    {"one sideways axis is not enough", -600, 0, 0, 0, false, false, 0, kMid, -1, 0, 0, 0, -50},
-    {"forward and left", -600, -600, -600, -600, false, false, 0, kMid, DIR_FORWARD_LEFT, kDiag,
-     kDiag, 0, -50},
-    {"forward and right", 600, -600, -600, 600, false, false, 0, kMid, DIR_FORWARD_RIGHT, -kDiag,
-     kDiag, 0, -50},
-    {"back and left", -600, 600, 600, -600, false, false, 0, kMid, DIR_BACKWARD_LEFT, kDiag, -kDiag,
+    {"one sideways axis is not enough", -600, 0, 0, 0, false, false, 0, MID, -1, 0, 0, 0, -50},
+    {"forward and left", -600, -600, -600, -600, false, false, 0, MID, DIR_FORWARD_LEFT, DIAG, DIAG,
      0, -50},
-    {"back and right", 600, 600, 600, 600, false, false, 0, kMid, DIR_BACKWARD_RIGHT, -kDiag,
-     -kDiag, 0, -50},
-    {"a diagonal needs both sideways axes", -600, -600, -600, 50, false, false, 0, kMid,
-     DIR_FORWARD, 0, 1, 0, -50},
-    {"left track forward turns right", 0, -1000, 0, 0, false, false, 0, kMid, DIR_TURN_RIGHT, 0, 0,
+    {"forward and right", 600, -600, -600, 600, false, false, 0, MID, DIR_FORWARD_RIGHT, -DIAG,
+     DIAG, 0, -50},
+    {"back and left", -600, 600, 600, -600, false, false, 0, MID, DIR_BACKWARD_LEFT, DIAG, -DIAG, 0,
+     -50},
+    {"back and right", 600, 600, 600, 600, false, false, 0, MID, DIR_BACKWARD_RIGHT, -DIAG, -DIAG,
+     0, -50},
+    {"a diagonal needs both sideways axes", -600, -600, -600, 50, false, false, 0, MID, DIR_FORWARD,
+     0, 1, 0, -50},
+    {"left track forward turns right", 0, -1000, 0, 0, false, false, 0, MID, DIR_TURN_RIGHT, 0, 0,
      1, -50},
-    {"tracks opposed turn right twice", 0, -1000, 1000, 0, false, false, 0, kMid, DIR_TURN_RIGHT, 0,
+    {"tracks opposed turn right twice", 0, -1000, 1000, 0, false, false, 0, MID, DIR_TURN_RIGHT, 0,
      0, 2, -50},
-    {"right track back turns right", 0, 0, 1000, 0, false, false, 0, kMid, DIR_TURN_RIGHT, 0, 0, 1,
+    {"right track back turns right", 0, 0, 1000, 0, false, false, 0, MID, DIR_TURN_RIGHT, 0, 0, 1,
      -50},
-    {"right track forward turns left", 0, 0, -1000, 0, false, false, 0, kMid, DIR_TURN_LEFT, 0, 0,
+    {"right track forward turns left", 0, 0, -1000, 0, false, false, 0, MID, DIR_TURN_LEFT, 0, 0,
      359, -50},
-    {"tracks opposed turn left twice", 0, 1000, -1000, 0, false, false, 0, kMid, DIR_TURN_LEFT, 0,
-     0, 358, -50},
-    {"left track back turns left", 0, 1000, 0, 0, false, false, 0, kMid, DIR_TURN_LEFT, 0, 0, 359,
+    {"tracks opposed turn left twice", 0, 1000, -1000, 0, false, false, 0, MID, DIR_TURN_LEFT, 0, 0,
+     358, -50},
+    {"left track back turns left", 0, 1000, 0, 0, false, false, 0, MID, DIR_TURN_LEFT, 0, 0, 359,
      -50},
-    {"a track at exactly -100 does not turn", 0, -100, 0, 0, false, false, 0, kMid, -1, 0, 0, 0,
+    {"a track at exactly -100 does not turn", 0, -100, 0, 0, false, false, 0, MID, -1, 0, 0, 0,
      -50},
-    {"button 0 zooms in", 0, 0, 0, 0, true, false, 0, kMid, DIR_ZOOM_IN, 0, 0, 0, -49},
-    {"button 1 zooms out", 0, 0, 0, 0, false, true, 0, kMid, DIR_ZOOM_OUT, 0, 0, 0, -51},
-    {"both buttons zoom in only", 0, 0, 0, 0, true, true, 0, kMid, DIR_ZOOM_IN, 0, 0, 0, -49},
-    {"a zoom and a turn on one frame", 0, -1000, 0, 0, true, false, 0, kMid, DIR_TURN_RIGHT, 0, 0,
-     1, -49},
+    {"button 0 zooms in", 0, 0, 0, 0, true, false, 0, MID, DIR_ZOOM_IN, 0, 0, 0, -49},
+    {"button 1 zooms out", 0, 0, 0, 0, false, true, 0, MID, DIR_ZOOM_OUT, 0, 0, 0, -51},
+    {"both buttons zoom in only", 0, 0, 0, 0, true, true, 0, MID, DIR_ZOOM_IN, 0, 0, 0, -49},
+    {"a zoom and a turn on one frame", 0, -1000, 0, 0, true, false, 0, MID, DIR_TURN_RIGHT, 0, 0, 1,
+     -49},
 };
 
 // The small controller has no right stick: lZ and lRz read centred, so no
 // step row can hold, and its one stick only turns by the left track.
-const PadCase kSmallPadCases[] = {
-    {"at rest", 0, 0, 0, 0, false, false, 0, kMid, -1, 0, 0, 0, -50},
-    {"forward turns right: no right track to step with", 0, -1000, 0, 0, false, false, 0, kMid,
+const PadCase SMALL_PAD_CASES[] = {
+    {"at rest", 0, 0, 0, 0, false, false, 0, MID, -1, 0, 0, 0, -50},
+    {"forward turns right: no right track to step with", 0, -1000, 0, 0, false, false, 0, MID,
      DIR_TURN_RIGHT, 0, 0, 1, -50},
-    {"back turns left", 0, 1000, 0, 0, false, false, 0, kMid, DIR_TURN_LEFT, 0, 0, 359, -50},
-    {"fully sideways does nothing", -1000, 0, 0, 0, false, false, 0, kMid, -1, 0, 0, 0, -50},
-    {"forward and right turns right, no diagonal", 1000, -1000, 0, 0, false, false, 0, kMid,
+    {"back turns left", 0, 1000, 0, 0, false, false, 0, MID, DIR_TURN_LEFT, 0, 0, 359, -50},
+    {"fully sideways does nothing", -1000, 0, 0, 0, false, false, 0, MID, -1, 0, 0, 0, -50},
+    {"forward and right turns right, no diagonal", 1000, -1000, 0, 0, false, false, 0, MID,
      DIR_TURN_RIGHT, 0, 0, 1, -50},
-    {"its one button zooms in", 0, 0, 0, 0, true, false, 0, kMid, DIR_ZOOM_IN, 0, 0, 0, -49},
+    {"its one button zooms in", 0, 0, 0, 0, true, false, 0, MID, DIR_ZOOM_IN, 0, 0, 0, -49},
 };
 
 // A step moves by well under this much more or less than one step.
-constexpr float kStepTolerance = 1e-3f;
+constexpr float STEP_TOLERANCE = 1e-3f;
 
 // Runs the real loop in play, one case per frame from a fresh camera, and
 // checks on the next frame what the controller read and what that frame did.
 template <size_t N> void RunCases(VirtualPad& pad, const PadCase (&cases)[N]) {
-    constexpr int kCases = static_cast<int>(N);
+    constexpr int CASES = static_cast<int>(N);
     const PlayRun run = RunInPlay([&](int n) {
         if (n == 0) {
             EXPECT_TRUE(Main.GamepadPresent);
             EmptyTown();
         }
-        const int index = n - kWarmUp;
+        const int index = n - WARM_UP;
         if (index < 0)
             return true;
         if (index > 0) {
@@ -266,10 +261,10 @@ template <size_t N> void RunCases(VirtualPad& pad, const PadCase (&cases)[N]) {
             EXPECT_EQ(ThePelegeso.Direction, c.direction);
             EXPECT_FLOAT_EQ(TheCamera.RotX, c.rotX);
             EXPECT_FLOAT_EQ(TheCamera.ViewZ, c.viewZ);
-            EXPECT_NEAR(TheCamera.PosX, c.startX + c.moveX, kStepTolerance);
-            EXPECT_NEAR(TheCamera.PosZ, c.startZ + c.moveZ, kStepTolerance);
+            EXPECT_NEAR(TheCamera.PosX, c.startX + c.moveX, STEP_TOLERANCE);
+            EXPECT_NEAR(TheCamera.PosZ, c.startZ + c.moveZ, STEP_TOLERANCE);
         }
-        if (index == kCases)
+        if (index == CASES)
             return false;
         const PadCase& c = cases[index];
         CameraMgr->InitCamera();
@@ -286,19 +281,19 @@ template <size_t N> void RunCases(VirtualPad& pad, const PadCase (&cases)[N]) {
 }
 
 TEST_F(GamepadInPlay, ButtonsSticksAndTracksIssueTheirCodesOncePerFrame) {
-    RunCases(pad_, kPadCases);
+    RunCases(pad_, PAD_CASES);
 }
 
 TEST_F(SmallGamepadInPlay, TheMissingStickReadsCentred) {
-    RunCases(pad_, kSmallPadCases);
+    RunCases(pad_, SMALL_PAD_CASES);
 }
 
 TEST_F(SmallGamepadInPlay, AtRestNothingMovesFrameAfterFrame) {
-    constexpr int kFrames = 120;
+    constexpr int FRAMES = 120;
     float rotX = 0, posX = 0, posZ = 0;
     int direction = 0;
     const PlayRun run = RunInPlay([&](int n) {
-        if (n < kWarmUp) {
+        if (n < WARM_UP) {
             rotX = TheCamera.RotX;
             posX = TheCamera.PosX;
             posZ = TheCamera.PosZ;
@@ -311,7 +306,7 @@ TEST_F(SmallGamepadInPlay, AtRestNothingMovesFrameAfterFrame) {
         EXPECT_FLOAT_EQ(TheCamera.PosX, posX) << "frame " << n;
         EXPECT_FLOAT_EQ(TheCamera.PosZ, posZ) << "frame " << n;
         EXPECT_EQ(ThePelegeso.Direction, direction) << "frame " << n;
-        return n < kFrames && !HasFailure();
+        return n < FRAMES && !HasFailure();
     });
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(Main.GamepadPresent);
@@ -324,7 +319,7 @@ TEST_F(GamepadInPlay, AnUnpluggedControllerIsLetGoAndTakenAfreshWhenItIsBack) {
     float heading = 0;
     bool pluggedBack = false;
     const PlayRun run = RunInPlay([&](int n) {
-        if (n < kWarmUp) {
+        if (n < WARM_UP) {
             pad_.Sticks(0, -1000, 0, 0); // turning right by one degree a frame
             return true;
         }
@@ -371,7 +366,7 @@ TEST_F(GamepadInPlay, AnUnpluggedControllerIsLetGoAndTakenAfreshWhenItIsBack) {
 }
 
 // At 12 ms a frame, a second is this many frames.
-constexpr int kSecond = 83;
+constexpr int SECOND = 83;
 
 // The game on a display of its own with no controller at start-up; tests
 // plug controllers in and out while it runs.
@@ -379,7 +374,7 @@ class HotPlug : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(display_.Error(), "");
-        HoldKeys({});
+        kit::FeedKeys({});
     }
 
     OwnDisplay display_;
@@ -404,7 +399,7 @@ struct CameraWatch {
 void FreshStart(CameraWatch& watch) {
     EmptyTown();
     CameraMgr->InitCamera();
-    TheCamera.PosZ = kMid;
+    TheCamera.PosZ = MID;
     watch.Reset();
 }
 
@@ -427,7 +422,7 @@ TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
             }
             if (step < 10)
                 return true;
-            pad = std::make_unique<VirtualPad>(kStandardPad);
+            pad = std::make_unique<VirtualPad>(STANDARD_PAD);
             pad->Sticks(0, -1000, -1000, 0); // both sticks forward
             phase = First;
             phaseStart = n;
@@ -437,9 +432,9 @@ TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
                 firstUsed = step;
             if (firstUsed >= 0) {
                 EXPECT_TRUE(Main.GamepadPresent);
-                EXPECT_NEAR(movedZ, 1, kStepTolerance) << "frame " << n;
+                EXPECT_NEAR(movedZ, 1, STEP_TOLERANCE) << "frame " << n;
             }
-            if (step == kSecond || firstUsed + 5 == step) {
+            if (step == SECOND || firstUsed + 5 == step) {
                 pad.reset();
                 phase = FirstGone;
                 phaseStart = n;
@@ -452,7 +447,7 @@ TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
                 return true;
             EXPECT_FALSE(Main.GamepadPresent);
             EXPECT_EQ(Gamepad->Device, nullptr);
-            pad = std::make_unique<VirtualPad>(kOtherPad);
+            pad = std::make_unique<VirtualPad>(OTHER_PAD);
             pad->Sticks(0, -1000, -1000, 0);
             phase = Other;
             phaseStart = n;
@@ -461,8 +456,8 @@ TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
             if (otherUsed < 0 && movedZ > 0)
                 otherUsed = step;
             if (otherUsed < 0)
-                return step < kSecond;
-            EXPECT_NEAR(movedZ, 1, kStepTolerance) << "frame " << n;
+                return step < SECOND;
+            EXPECT_NEAR(movedZ, 1, STEP_TOLERANCE) << "frame " << n;
             EXPECT_EQ(Gamepad->Caps.dwAxes, 4u);
             EXPECT_EQ(Gamepad->Caps.dwButtons, 11u);
             EXPECT_EQ(Gamepad->State.lY, -1000) << "the same range as at start-up";
@@ -474,14 +469,14 @@ TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
     ASSERT_TRUE(run.started);
     EXPECT_EQ(run.exitValue, 0);
     EXPECT_GE(firstUsed, 1);
-    EXPECT_LE(firstUsed, kSecond) << "used within a second";
+    EXPECT_LE(firstUsed, SECOND) << "used within a second";
     EXPECT_GE(otherUsed, 1);
-    EXPECT_LE(otherUsed, kSecond);
+    EXPECT_LE(otherUsed, SECOND);
 }
 
 TEST_F(HotPlug, TheFirstAttachedIsUsedAndTheOtherTakesOverWhenItGoes) {
-    VirtualPad first(kStandardPad);
-    VirtualPad second(kOtherPad);
+    VirtualPad first(STANDARD_PAD);
+    VirtualPad second(OTHER_PAD);
     ASSERT_TRUE(first.Ok() && second.Ok());
     first.Sticks(0, -1000, -1000, 0); // forward
     second.Sticks(0, -1000, 1000, 0); // the tracks opposed: turn right twice
@@ -491,14 +486,14 @@ TEST_F(HotPlug, TheFirstAttachedIsUsedAndTheOtherTakesOverWhenItGoes) {
     const PlayRun run = RunInPlay([&](int n) {
         float movedZ = 0, turned = 0;
         watch.Look(movedZ, turned);
-        if (n < kWarmUp) {
+        if (n < WARM_UP) {
             FreshStart(watch);
             return true;
         }
         const int step = n - phaseStart;
         switch (phase) {
         case Both:
-            EXPECT_NEAR(movedZ, 1, kStepTolerance) << "frame " << n;
+            EXPECT_NEAR(movedZ, 1, STEP_TOLERANCE) << "frame " << n;
             EXPECT_FLOAT_EQ(turned, 0) << "frame " << n;
             if (step < 10)
                 return true;
@@ -532,24 +527,24 @@ TEST_F(HotPlug, TheFirstAttachedIsUsedAndTheOtherTakesOverWhenItGoes) {
 }
 
 TEST_F(HotPlug, StartInTheTitleBeginsPlayAndTheRestOfThePadWaits) {
-    constexpr int kPlugFrame = 5, kStartFrame = 40;
+    constexpr int PLUG_FRAME = 5, START_FRAME = 40;
     std::unique_ptr<VirtualPad> pad;
     int playFrame = -1;
     kit::FakeClock clock;
     kit::GameRun run;
     run.onFrame = [&](int frame) {
-        if (frame == kPlugFrame) {
+        if (frame == PLUG_FRAME) {
             EXPECT_FALSE(Main.GamepadPresent);
-            pad = std::make_unique<VirtualPad>(kOtherPad);
+            pad = std::make_unique<VirtualPad>(OTHER_PAD);
             pad->Sticks(0, -1000, -1000, 0);
             pad->Button(0, true);
             pad->Button(1, true);
         }
-        if (frame < kStartFrame) {
+        if (frame < START_FRAME) {
             EXPECT_EQ(Main.GameState, GAME_STATE_TITLE) << "frame " << frame;
             return true;
         }
-        if (frame == kStartFrame) {
+        if (frame == START_FRAME) {
             EXPECT_TRUE(Main.GamepadPresent);
             Hud->LastItem = 5;
             pad->Button(0, false);
@@ -562,7 +557,7 @@ TEST_F(HotPlug, StartInTheTitleBeginsPlayAndTheRestOfThePadWaits) {
         return false;
     };
     EXPECT_EQ(run.Run(), 0);
-    ASSERT_EQ(playFrame, kStartFrame + 1);
+    ASSERT_EQ(playFrame, START_FRAME + 1);
     // What Enter does: play from a fresh start with the town's props.
     EXPECT_EQ(Main.GameState, GAME_STATE_PLAYING);
     EXPECT_EQ(Main.TitleStep, 0);
@@ -577,7 +572,7 @@ TEST_F(GamepadInPlay, StartInPlayDoesNothingAndTheZoomButtonsStillZoom) {
     const PlayRun run = RunInPlay([&](int n) {
         float movedZ = 0, turned = 0;
         watch.Look(movedZ, turned);
-        if (n < kWarmUp) {
+        if (n < WARM_UP) {
             EmptyTown();
             pad_.Start(true);
             viewZ = TheCamera.ViewZ;
@@ -587,9 +582,9 @@ TEST_F(GamepadInPlay, StartInPlayDoesNothingAndTheZoomButtonsStillZoom) {
         EXPECT_EQ(Gamepad->State.rgbButtons[DIJOY_BUTTON_START], 0x80);
         EXPECT_FLOAT_EQ(movedZ, 0);
         EXPECT_FLOAT_EQ(turned, 0);
-        if (n < kWarmUp + 10) {
+        if (n < WARM_UP + 10) {
             EXPECT_FLOAT_EQ(TheCamera.ViewZ, viewZ) << "frame " << n;
-            if (n == kWarmUp + 9)
+            if (n == WARM_UP + 9)
                 pad_.Button(1, true);
             return true;
         }

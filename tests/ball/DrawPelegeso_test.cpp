@@ -1,12 +1,13 @@
-// Props carried by the ball, read exactly through GL feedback: each taken by
-// the real pickup at a heading and roll, then drawn by DrawPelegeso under the
-// ball's current roll, and every vertex compared with where the drawing rules
-// put it. The projection maps the ball's frame one to one onto the window, so
-// the vertices read back are ball-centred coordinates.
-#include "tests/core/world.h"
+// The ball and what it carries, drawn. Carried props are read exactly through GL feedback: each
+// taken by the real pickup at a heading and roll, then drawn by DrawPelegeso under the ball's
+// current roll, and every vertex compared with where the drawing rules put it. The projection maps
+// the ball's frame one to one onto the window, so the vertices read back are ball-centred
+// coordinates.
+#include "tests/kit/world.h"
 
 #include "tests/kit/feedback.h"
 #include "tests/kit/kit.h"
+#include "tests/props/scene.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -268,6 +269,76 @@ TEST(CoreCarriedPlace, UnrolledPropsKeepTheirPlaceRelativeToTheBall) {
     };
     run.Run();
     EXPECT_EQ(run.frames, 1);
+}
+
+// The ball and what it carries seen in the window: the ball at the centre of
+// the view, a taken prop on it, and carried pictures turning with it.
+TEST(CoreRender, TheBallStandsAtTheCentreOfTheView) {
+    scene::RunPlayFrame([] {},
+                        [] {
+                            EXPECT_TRUE(scene::Lit(kit::Pixel(320, 240)));
+                            EXPECT_TRUE(scene::Lit(kit::Pixel(320 + 25, 240)));
+                            EXPECT_FALSE(scene::Lit(kit::Pixel(320 + 45, 240)));
+                            EXPECT_FALSE(scene::Lit(kit::Pixel(320 - 45, 240)));
+                            EXPECT_FALSE(scene::Lit(kit::Pixel(320, 240 - 45)));
+                            EXPECT_FALSE(scene::Lit(kit::Pixel(320, 10)));
+                        });
+}
+
+TEST(CoreRender, ATakenPropIsDrawnOnTheBallAndNoLongerInTheTown) {
+    scene::RunPlayFrame(
+        [] {
+            core::Place(0, 16, -2, scene::FAR_Z - 1, 0, 4, 8); // a fence touching the ball
+            ObjectsMgr->CheckCollision();
+            ASSERT_EQ(TheObjects[0].InWorld, 0);
+            ASSERT_EQ(TheObjects[0].StickX, 0.0f);
+            TheCamera.PosX = -10.0f; // the ball, and what it carries, moves to x = 10
+        },
+        [] {
+            const scene::View town = scene::PropView();
+            EXPECT_FALSE(town.LitAt(0, 5, scene::FAR_Z - 1));
+            const scene::View ball([] { glTranslatef(-TheCamera.PosX, 0, -TheCamera.PosZ); });
+            EXPECT_TRUE(ball.LitAt(0, 6, 0)); // above the ball: only the fence is there
+            EXPECT_TRUE(ball.LitAt(1.8f, 7.8f, 0));
+            EXPECT_FALSE(ball.LitAt(2.3f, 6, 0));
+            EXPECT_FALSE(ball.LitAt(0, 8.5f, 0));
+        });
+}
+
+TEST(CoreRender, CarriedPropsShowTheirPictureAsTheyTurnWithIt) {
+    scene::RunPlayFrame(
+        [] {
+            // Turned a little, so that the prop flat along z is not seen edge on.
+            TheCamera.RotX = 35.0f;
+            auto carry = [](int slot, float width, float depth, float height, float stickX,
+                            float stickZ) {
+                core::Place(slot, scene::FENCE, 0, 0, depth, width, height);
+                TheObjects[slot].InWorld = 0;
+                TheObjects[slot].StickX = stickX;
+                TheObjects[slot].StickZ = stickZ;
+            };
+            carry(0, 4, 0, 5, 8, 0);  // flat along x: x 6..10 in the plane z = 0
+            carry(1, 0, 4, 5, -8, 0); // flat along z: z -10..-6 in the plane x = 0
+            carry(2, 4, 2, 4, -9, 2); // box: x -11..-7, z 0..2
+            // Every other slot stands in the town, with nothing to draw.
+            for (int i = 3; i < MAX_OBJECTS; ++i)
+                TheObjects[i].InWorld = 1;
+        },
+        [] {
+            const scene::View ball([] { glTranslatef(-TheCamera.PosX, 0, -TheCamera.PosZ); });
+            scene::ExpectPicture(
+                ball, {{6, 0, 0, 0, 1}, {6, 5, 0, 0, 0}, {10, 5, 0, 1, 0}, {10, 0, 0, 1, 1}},
+                "carried flat along x");
+            // The quarter turn carries the quad's x onto +z.
+            scene::ExpectPicture(
+                ball, {{0, 0, -10, 0, 1}, {0, 5, -10, 0, 0}, {0, 5, -6, 1, 0}, {0, 0, -6, 1, 1}},
+                "carried flat along z");
+            // The box's face towards +z runs its picture from +x to -x.
+            scene::ExpectPicture(
+                ball, {{-11, 0, 2, 1, 1}, {-7, 0, 2, 0, 1}, {-7, 4, 2, 0, 0}, {-11, 4, 2, 1, 0}},
+                "carried box, face towards +z");
+        },
+        scene::WriteFencePicture);
 }
 
 } // namespace

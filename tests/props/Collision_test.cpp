@@ -1,10 +1,10 @@
-// The collision pass: contact margins by shape, pickup, size gates, weight
-// growth, the order of one pass and the push-back.
-#include "tests/core/world.h"
+// The collision pass: contact margins by shape, pickup, the order of one
+// pass and the push-back.
+#include "tests/kit/world.h"
 
+#include "camera/step.h"
 #include "hud/CHud.h"
 
-#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -15,10 +15,7 @@ using core::HEAVY;
 using core::LIGHT;
 using core::Place;
 
-class CoreCollision : public ::testing::Test {
-  protected:
-    void SetUp() override { core::ResetWorld(); }
-};
+class CoreCollision : public core::FreshWorld {};
 
 // One prop of a type anyone can take; touched means taken.
 struct ContactCase {
@@ -120,7 +117,7 @@ TEST_F(CoreCollision, PickupStoresWhereAndHowThePropSticks) {
         EXPECT_EQ(prop.InWorld, 0) << k.what;
         EXPECT_EQ(prop.StickX, k.stickX) << k.what;
         EXPECT_EQ(prop.StickZ, k.stickZ) << k.what;
-        const float r = 30.0f * 0.01745329238474369f;
+        const float r = 30.0f * DEGREES_TO_RADIANS;
         EXPECT_EQ(prop.AxisZ, static_cast<float>(std::sin(static_cast<double>(r))) * 90.0f);
         EXPECT_EQ(prop.AxisX, static_cast<float>(std::cos(static_cast<double>(r))) * 90.0f);
         EXPECT_NEAR(prop.AxisZ, 45.0f, 1e-4f);
@@ -128,58 +125,6 @@ TEST_F(CoreCollision, PickupStoresWhereAndHowThePropSticks) {
         EXPECT_EQ(Hud->LastItem, 16) << k.what;
         EXPECT_EQ(ThePelegeso.Weight, 0.4f) << k.what;
     }
-}
-
-TEST_F(CoreCollision, SizeGatesFollowTheThresholdTable) {
-    struct {
-        std::vector<int> types;
-        float threshold;
-    } gates[] = {
-        {{15}, 110},         {{19, 22}, 150},
-        {{20}, 200},         {{24, 26}, 220},
-        {{23}, 330},         {{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 27, 31, 33, 34, 35}, 800},
-        {{28, 29, 30}, 2000}};
-    for (const auto& gate : gates) {
-        for (int type : gate.types) {
-            ThePelegeso.Weight = std::nextafter(gate.threshold, 0.0f);
-            EXPECT_FALSE(ObjectsMgr->isBigEnough(type)) << type;
-            ThePelegeso.Weight = gate.threshold;
-            EXPECT_TRUE(ObjectsMgr->isBigEnough(type)) << type;
-        }
-    }
-    ThePelegeso.Weight = 100;
-    EXPECT_FALSE(ObjectsMgr->isBigEnough(15));
-    ThePelegeso.Weight = 0;
-    for (int type : {-1, 0, 1, 2, 14, 16, 17, 18, 21, 25, 32, 36, 48, 1000})
-        EXPECT_TRUE(ObjectsMgr->isBigEnough(type)) << type;
-}
-
-TEST_F(CoreCollision, WeightGrowsByTheTypesIncrementInSinglePrecision) {
-    PelegesoMgr->AddWeight(3);
-    EXPECT_EQ(ThePelegeso.Weight, 26.6f);
-    for (int type : {16, 25}) {
-        ThePelegeso.Weight = 10.0f;
-        PelegesoMgr->AddWeight(type);
-        EXPECT_EQ(ThePelegeso.Weight, 10.0f + 0.4f) << type;
-    }
-    for (int type : {2, 36, -1, 0, 48, INT_MAX, INT_MIN}) {
-        ThePelegeso.Weight = 10.0f;
-        PelegesoMgr->AddWeight(type);
-        EXPECT_EQ(ThePelegeso.Weight, 10.0f) << type;
-    }
-    ThePelegeso.Weight = 0.0f;
-    for (int type : {14, 16, 17})
-        PelegesoMgr->AddWeight(type);
-    EXPECT_EQ(ThePelegeso.Weight, 3.7f);
-
-    // Every type once: catches a wrong entry anywhere in the table.
-    ThePelegeso.Weight = 0.0f;
-    for (int type = 3; type <= 35; ++type)
-        PelegesoMgr->AddWeight(type);
-    const double total = 26.6 * 7 + 22.0 + 21.6 * 3 + 2.1 + 6.6 + 0.4 + 1.2 + 5.2 + 5.7 + 9.2 +
-                         2.2 + 12.2 + 17.2 + 7.7 + 0.4 + 8.0 + 26.6 + 42.1 * 2 + 31.0 + 26.6 + 1.4 +
-                         22.3 * 2 + 19.2;
-    EXPECT_NEAR(ThePelegeso.Weight, total, 1e-3);
 }
 
 TEST_F(CoreCollision, TwoTakeablePropsAreTakenLowerSlotFirstWithTheWeightGrowing) {
@@ -276,10 +221,9 @@ TEST_F(CoreCollision, ANormalBounceEndsWhereTheReverseStepLands) {
     TheCamera.PosZ = 0.3f;
     Place(0, HEAVY, 2.5f, -1, 2, 0);
     CameraMgr->MoveDirection(DIR_RIGHT);
-    const float k = 0.017453292f;
     float z = 0.3f;
-    z += static_cast<float>(std::cos(static_cast<double>(90.0f * k)));
-    z += static_cast<float>(std::cos(static_cast<double>(-90.0f * k)));
+    z += static_cast<float>(std::cos(static_cast<double>(90.0f * DEGREES_TO_RADIANS)));
+    z += static_cast<float>(std::cos(static_cast<double>(-90.0f * DEGREES_TO_RADIANS)));
     EXPECT_NE(z, 0.3f);
     EXPECT_EQ(TheCamera.PosZ, z);
     EXPECT_EQ(TheCamera.PosX, 0.0f);

@@ -1,6 +1,8 @@
 // Movement commands by direction code: the step table, roll and heading
 // wraps, zoom limits, ignored codes and the town-bounds test.
-#include "tests/core/world.h"
+#include "tests/kit/world.h"
+
+#include "camera/step.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -8,13 +10,11 @@
 
 namespace {
 
-constexpr float K = 0.017453292f;
-
 float CosDeg(float degrees) {
-    return static_cast<float>(std::cos(static_cast<double>(degrees * K)));
+    return static_cast<float>(std::cos(static_cast<double>(degrees * DEGREES_TO_RADIANS)));
 }
 float SinDeg(float degrees) {
-    return static_cast<float>(std::sin(static_cast<double>(degrees * K)));
+    return static_cast<float>(std::sin(static_cast<double>(degrees * DEGREES_TO_RADIANS)));
 }
 
 class CoreMovement : public ::testing::Test {

@@ -105,38 +105,34 @@ TEST(Hud, TheLastItemPanelComesWithTheFirstPickupOfPlay) {
     kit::GameRun run;
     int pickupFrame = 0;
     bool panelBefore = false, panelAfter = false;
-    int playFrom = 0;
-    bool focused = false;
+    int began = 0;
+    const auto untilPlay = kit::UntilPlay(
+        [&](int n) {
+            if (n == 0) {
+                EXPECT_EQ(Hud->LastItem, -1);
+                // A bush straight ahead of the ball, four steps away.
+                ObjectsMgr->SetObject(699, BUSH, -2.0f, 0.0f, -5.0f, 0.0f, 4.0f, 4.0f);
+                kit::FeedKeys({DIK_W});
+            }
+            if (Hud->LastItem != BUSH) {
+                panelBefore = panelBefore || LastItemPanelShown();
+                return began + n < 30;
+            }
+            pickupFrame = began + n;
+            seam::ReleaseAllKeys();
+            panelAfter = LastItemPanelShown();
+            return false;
+        },
+        &began, 10);
     run.onFrame = [&](int frame) {
         if (frame == 1) {
             TextureMgr->Textures[BUSH] = hudtest::SolidTexture(0, 255, 0);
             Hud->LastItem = BUSH; // as a letter pickup of the title would leave it
-            kit::FeedKeys({DIK_RETURN});
-            // Enter is read from this frame on, however late the focus came.
-            focused = kit::AwaitInputFocus();
-            if (!focused)
-                return false;
         }
-        if (!playFrom) {
-            if (Main.GameState != GAME_STATE_PLAYING)
-                return frame < 10;
-            playFrom = frame;
-            EXPECT_EQ(Hud->LastItem, -1);
-            // A bush straight ahead of the ball, four steps away.
-            ObjectsMgr->SetObject(699, BUSH, -2.0f, 0.0f, -5.0f, 0.0f, 4.0f, 4.0f);
-            kit::FeedKeys({DIK_W});
-        }
-        if (Hud->LastItem != BUSH) {
-            panelBefore = panelBefore || LastItemPanelShown();
-            return frame < 30;
-        }
-        pickupFrame = frame;
-        seam::ReleaseAllKeys();
-        panelAfter = LastItemPanelShown();
-        return false;
+        return untilPlay(frame);
     };
     run.Run();
-    ASSERT_TRUE(focused) << "the game window never had the input focus";
+    ASSERT_GT(began, 0) << "play never began: the window never had the input focus";
     ASSERT_GT(pickupFrame, 0) << "the bush was not taken";
     EXPECT_FALSE(panelBefore);
     EXPECT_TRUE(panelAfter);

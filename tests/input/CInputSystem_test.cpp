@@ -7,6 +7,7 @@
 #include "shell/main.h"
 #include "tests/input/own_display.h"
 #include "tests/input/play_run.h"
+#include "tests/kit/kit.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@
 
 namespace {
 
-int Calls(const std::string& name) {
-    const auto& log = seam::CallLog();
-    return static_cast<int>(std::count(log.begin(), log.end(), name));
-}
+using kit::Calls;
 
 bool EveryKeyUp() {
     for (int key = 0; key < 256; ++key)
@@ -46,7 +44,7 @@ TEST_F(InputFacade, WithoutDirectInputEveryKeyIsUpAndNothingFails) {
     EXPECT_EQ(Keyboard, nullptr);
     EXPECT_EQ(Mouse, nullptr);
     EXPECT_EQ(Input->DI, nullptr);
-    HoldKeys({DIK_ESCAPE, DIK_1});
+    kit::FeedKeys({DIK_ESCAPE, DIK_1});
     EXPECT_TRUE(Input->Update());
     Input->AcquireAll();
     Input->UnacquireAll();
@@ -74,7 +72,7 @@ TEST_F(InputFacade, FlagsChooseTheDevices) {
 
 TEST_F(InputFacade, KeyDownTestsTheByteOfItsCodeTakenUnsigned) {
     InitializeWithoutWindow(INPUT_KEYBOARD);
-    HoldKeys({DIK_RCONTROL, DIK_UP});
+    kit::FeedKeys({DIK_RCONTROL, DIK_UP});
     Input->Update();
     EXPECT_TRUE(Input->KeyDown(static_cast<char>(DIK_RCONTROL)));
     EXPECT_TRUE(Input->KeyDown(static_cast<char>(DIK_UP)));
@@ -86,7 +84,7 @@ TEST_F(InputFacade, KeyDownTestsTheByteOfItsCodeTakenUnsigned) {
 
 TEST_F(InputFacade, AcquiringOrReleasingClearsTheKeys) {
     InitializeWithoutWindow(INPUT_KEYBOARD);
-    HoldKeys({DIK_W});
+    kit::FeedKeys({DIK_W});
     Input->Update();
     ASSERT_TRUE(Input->KeyDown(DIK_W));
     Input->UnacquireAll();
@@ -99,10 +97,10 @@ TEST_F(InputFacade, AcquiringOrReleasingClearsTheKeys) {
 
 TEST_F(InputFacade, AFailedReadAcquiresOnceAndRetriesOnce) {
     InitializeWithoutWindow(INPUT_KEYBOARD);
-    HoldKeys({DIK_S});
+    kit::FeedKeys({DIK_S});
     Input->Update();
     Keyboard->Device->Unacquire();
-    HoldKeys({DIK_W});
+    kit::FeedKeys({DIK_W});
     seam::SetCallLogging(true);
 
     // The acquisition fails: the last state stays.
@@ -172,7 +170,7 @@ TEST_F(KeyboardInPlay, OneTogglesTheHudOncePerPressAndNotWhileTheLatchIsHeld) {
             seen.push_back(Main.ShowHud);
         if (n == static_cast<int>(script.size()))
             return false;
-        HoldKeys(script[n].keys);
+        kit::FeedKeys(script[n].keys);
         return true;
     });
     ASSERT_TRUE(run.started);
@@ -188,7 +186,7 @@ TEST_F(KeyboardInPlay, EscapePostsTheQuitOnEveryFrameItIsDownAndTheGameEndsWithZ
             framesAfterEscape = true;
             return false;
         }
-        HoldKeys({DIK_ESCAPE});
+        kit::FeedKeys({DIK_ESCAPE});
         seam::SetCallLogging(true);
         // Two extra frames' worth of reading and bindings, then the loop's own.
         for (int i = 0; i < 2; ++i) {
@@ -208,12 +206,12 @@ TEST_F(KeyboardInPlay, KeysReadUpWhileTheWindowHasNoFocusAndDownAgainOnceItIsBac
     int phaseStart = 0, upFrames = 0;
     bool sawKeysUp = false, sawKeysAgain = false;
     const PlayRun run = RunInPlay([&](int n) {
-        constexpr int kLimit = 200; // frames each phase may take
-        if (n - phaseStart > kLimit)
+        constexpr int LIMIT = 200; // frames each phase may take
+        if (n - phaseStart > LIMIT)
             return false;
         switch (phase) {
         case Holding:
-            HoldKeys({DIK_Z, DIK_RCONTROL});
+            kit::FeedKeys({DIK_Z, DIK_RCONTROL});
             if (Input->KeyDown(DIK_Z)) {
                 ShowWindow(Main.WindowHandle, SW_HIDE);
                 phase = Hidden;
