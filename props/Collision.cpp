@@ -1,6 +1,5 @@
 #include "props/CObjectsMgr.h"
 
-// Before any GL header: the platform header defines the calling-convention macros.
 #include "shell/main.h"
 
 #include "ball/CPelegesoMgr.h"

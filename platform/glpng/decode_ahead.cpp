@@ -18,10 +18,10 @@ namespace {
 
 // Decoded ahead only up to this size; a larger image is left to pngBind,
 // which asks the GL for its limit before allocating the pixels.
-constexpr png_uint_32 kAheadMaxSide = 4096;
+constexpr png_uint_32 AHEAD_MAX_SIDE = 4096;
 
 bool AheadAccepts(png_uint_32 width, png_uint_32 height, int) {
-    return width <= kAheadMaxSide && height <= kAheadMaxSide;
+    return width <= AHEAD_MAX_SIDE && height <= AHEAD_MAX_SIDE;
 }
 
 struct Entry {

@@ -3,7 +3,6 @@
 // the collision pass with its pickups and push-backs.
 #include "tests/fuzz/fuzz_support.h"
 
-// Before any GL header: the platform header defines the calling-convention macros.
 #include "shell/main.h"
 
 #include "ball/CPelegesoMgr.h"

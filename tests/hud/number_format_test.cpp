@@ -1,6 +1,5 @@
 // The weight text: four significant digits in the runtime's short form.
 
-// Before any GL header: the platform header defines the calling-convention macros.
 #include "shell/main.h"
 
 #include "hud/NumberFormat.h"

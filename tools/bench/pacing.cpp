@@ -5,7 +5,6 @@
 // time on and waiting for a CPU, its swaps and their intervals.
 #include "tools/bench/pacing.h"
 
-// Before any GL header: the platform header defines the calling-convention macros.
 #include "shell/main.h"
 
 #include "tools/bench/game_run.h"

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
+constexpr double PI = 3.14159265358979323846;
+constexpr double DEG = PI / 180.0;
 
 struct Vec {
     double x, y, z;
@@ -24,19 +24,19 @@ double dot(Vec a, Vec b) {
 
 // The point on the unit sphere that a picture point (degrees) lands on.
 Vec onSphere(double lon, double fromPole) {
-    double theta = lon * kDeg, rho = (180.0 - fromPole) * kDeg;
+    double theta = lon * DEG, rho = (180.0 - fromPole) * DEG;
     return {-std::sin(theta) * std::sin(rho), std::cos(theta) * std::sin(rho), std::cos(rho)};
 }
 
 Vec fromLonLat(double lonDeg, double latDeg) {
-    double lon = lonDeg * kDeg, lat = latDeg * kDeg;
+    double lon = lonDeg * DEG, lat = latDeg * DEG;
     return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
 }
 
 // Points spread evenly over the sphere (a Fibonacci lattice).
 std::vector<Vec> spreadPoints(int n) {
     std::vector<Vec> pts;
-    double golden = kPi * (3.0 - std::sqrt(5.0));
+    double golden = PI * (3.0 - std::sqrt(5.0));
     for (int i = 0; i < n; ++i) {
         double z = 1.0 - 2.0 * (i + 0.5) / n;
         double r = std::sqrt(1.0 - z * z);
@@ -76,7 +76,7 @@ double landness(Vec p) {
     static const std::vector<Patch> patches = [] {
         std::vector<Patch> out;
         for (const Blob& b : continents())
-            out.push_back({fromLonLat(b.lon, b.lat), b.radius, std::cos(1.5 * b.radius * kDeg)});
+            out.push_back({fromLonLat(b.lon, b.lat), b.radius, std::cos(1.5 * b.radius * DEG)});
         return out;
     }();
     // Past 1.5 radii a patch cannot lift a point above the deep sea, so the angle is not needed.
@@ -85,7 +85,7 @@ double landness(Vec p) {
         double d = dot(p, b.centre);
         if (d < b.farDot)
             continue;
-        double angle = std::acos(std::clamp(d, -1.0, 1.0)) / kDeg;
+        double angle = std::acos(std::clamp(d, -1.0, 1.0)) / DEG;
         best = std::max(best, 1.0 - angle / b.radius);
     }
     double n = fbm3(p.x * 3 + 5, p.y * 3 + 5, p.z * 3 + 5, 4, 401);
@@ -130,7 +130,7 @@ Rgba vorluxAt(double lon, double fromPole) {
         // Dots stay clear of the polar caps (25 degrees) by more than their own size.
         std::vector<Vec> kept;
         for (const Vec& p : spreadPoints(26))
-            if (std::abs(p.z) < std::cos(36 * kDeg))
+            if (std::abs(p.z) < std::cos(36 * DEG))
                 kept.push_back(p);
         return kept;
     }();
@@ -145,7 +145,7 @@ Rgba vorluxAt(double lon, double fromPole) {
         return fromTop < fromBottom ? pal::yellow : pal::red;
     if (cap < 25.5)
         return pal::ink;
-    static const double inner = std::cos(7.5 * kDeg), rim = std::cos(9.0 * kDeg);
+    static const double inner = std::cos(7.5 * DEG), rim = std::cos(9.0 * DEG);
     for (size_t i = 0; i < dots.size(); ++i) {
         double d = dot(p, dots[i]);
         if (d > inner)

@@ -91,7 +91,7 @@ Mask Canvas::maskOf(const Shape& region) const {
     int py0 = std::max(0, int(std::floor(b.y0 * ky)) - 1);
     int px1 = std::min(width_ - 1, int(std::ceil(b.x1 * kx)) + 1);
     int py1 = std::min(height_ - 1, int(std::ceil(b.y1 * ky)) + 1);
-    constexpr int kSamples = 4;
+    constexpr int SAMPLES = 4;
     // Farther than this from the edge (in design units), a pixel is wholly inside or outside.
     double reach = 0.75 * std::hypot(1.0 / kx, 1.0 / ky);
     for (int py = py0; py <= py1; ++py)
@@ -104,14 +104,14 @@ Mask Canvas::maskOf(const Shape& region) const {
                 continue;
             }
             int inside = 0;
-            for (int sy = 0; sy < kSamples; ++sy)
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    double ux = (px + (sx + 0.5) / kSamples) / kx;
-                    double uy = (py + (sy + 0.5) / kSamples) / ky;
+            for (int sy = 0; sy < SAMPLES; ++sy)
+                for (int sx = 0; sx < SAMPLES; ++sx) {
+                    double ux = (px + (sx + 0.5) / SAMPLES) / kx;
+                    double uy = (py + (sy + 0.5) / SAMPLES) / ky;
                     inside += region.contains(ux, uy);
                 }
             if (inside > 0)
-                mask.set(px, py, float(inside) / (kSamples * kSamples));
+                mask.set(px, py, float(inside) / (SAMPLES * SAMPLES));
         }
     return mask;
 }

@@ -12,16 +12,16 @@ namespace {
 // wall is seen from -x on one side of its building and from +x on the other, and a back wall
 // from -z, so side and back pictures carry no lettering, only symbols that read the same either
 // way round.
-constexpr int kTilePx = 256;
-constexpr double kTileUnits = 10.0;
-constexpr double kWallW = 36.0, kWallH = 24.0;
+constexpr int TILE_PX = 256;
+constexpr double TILE_UNITS = 10.0;
+constexpr double WALL_W = 36.0, WALL_H = 24.0;
 
 Picture tile(const char* path, void (*paint)(Canvas&)) {
-    return {path, kTilePx, kTilePx, kTileUnits, kTileUnits, Kind::Opaque, paint};
+    return {path, TILE_PX, TILE_PX, TILE_UNITS, TILE_UNITS, Kind::Opaque, paint};
 }
 
 Picture wall(const char* path, void (*paint)(Canvas&)) {
-    return {path, 512, 512, kWallW, kWallH, Kind::Opaque, paint};
+    return {path, 512, 512, WALL_W, WALL_H, Kind::Opaque, paint};
 }
 
 Picture prop(const char* path, int w, int h, double uw, double uh, void (*paint)(Canvas&)) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kSeamLimit = 2.0;
+constexpr double SEAM_LIMIT = 2.0;
 
 bool sameBytes(const std::string& a, const std::string& b) {
     std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
@@ -57,7 +57,7 @@ int checkFolder(const std::string& root) {
         if (a == images.end() || b == images.end())
             continue;
         double ratio = seamRatio(a->second, s.sideA, b->second, s.sideB);
-        if (ratio > kSeamLimit) {
+        if (ratio > SEAM_LIMIT) {
             std::printf("%s and %s do not join (seam %.2f)\n", s.a, s.b, ratio);
             ++problems;
         }

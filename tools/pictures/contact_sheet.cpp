@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kCellW = 232, kCellH = 200, kPicMax = 170, kColumns = 8, kTile = 96;
+constexpr int CELL_W = 232, CELL_H = 200, PIC_MAX = 170, COLUMNS = 8, TILE = 96;
 
 // Draws an image scaled into a box with bilinear sampling, over what is there.
 void blit(Canvas& sheet, const Image& im, int x0, int y0, int w, int h) {
@@ -65,7 +65,7 @@ const std::vector<std::pair<const char*, int>>& titleRows() {
     return rows;
 }
 
-constexpr int kLetterW = 53, kLetterH = 40;
+constexpr int LETTER_W = 53, LETTER_H = 40;
 
 } // namespace
 
@@ -76,17 +76,17 @@ int main(int argc, char** argv) {
     }
     std::string root = argv[1];
     const auto& pics = catalogue();
-    int rows = int((pics.size() + kColumns - 1) / kColumns);
-    int patchH = int(patch().size()) * kTile;
-    int width = kColumns * kCellW, height = rows * kCellH + patchH + 40;
-    int titleX = 8 + int(patch()[0].size()) * kTile + 40;
+    int rows = int((pics.size() + COLUMNS - 1) / COLUMNS);
+    int patchH = int(patch().size()) * TILE;
+    int width = COLUMNS * CELL_W, height = rows * CELL_H + patchH + 40;
+    int titleX = 8 + int(patch()[0].size()) * TILE + 40;
     Canvas sheet(width, height, width, height);
     sheet.fillAll([](double, double) { return hex(0x30343B); });
     std::map<std::string, Image> tiles;
     int missing = 0;
     for (size_t i = 0; i < pics.size(); ++i) {
         const Picture& p = pics[i];
-        int cx = int(i % kColumns) * kCellW, cy = int(i / kColumns) * kCellH;
+        int cx = int(i % COLUMNS) * CELL_W, cy = int(i / COLUMNS) * CELL_H;
         std::string name = p.path;
         name = name.substr(name.find('/') + 1);
         Image im;
@@ -95,9 +95,9 @@ int main(int argc, char** argv) {
             name += " (missing)";
         } else {
             double aspect = p.unitsWide / p.unitsHigh;
-            int w = aspect >= 1 ? kPicMax : int(kPicMax * aspect);
-            int h = aspect >= 1 ? int(kPicMax / aspect) : kPicMax;
-            int x0 = cx + (kCellW - w) / 2, y0 = cy + 6 + (kPicMax - h) / 2;
+            int w = aspect >= 1 ? PIC_MAX : int(PIC_MAX * aspect);
+            int h = aspect >= 1 ? int(PIC_MAX / aspect) : PIC_MAX;
+            int x0 = cx + (CELL_W - w) / 2, y0 = cy + 6 + (PIC_MAX - h) / 2;
             checker(sheet, x0, y0, w, h);
             blit(sheet, im, x0, y0, w, h);
             if (name.rfind("Map/", 0) == 0)
@@ -105,23 +105,23 @@ int main(int argc, char** argv) {
             if (name.rfind("Title/", 0) == 0)
                 tiles[name.substr(6, 1)] = im;
         }
-        sheet.fillMask(textMask(sheet, {Face::Sans, 12}, cx + 8, cy + kCellH - 10, name),
+        sheet.fillMask(textMask(sheet, {Face::Sans, 12}, cx + 8, cy + CELL_H - 10, name),
                        hex(0xF0F0F0));
     }
-    int py = rows * kCellH + 30;
+    int py = rows * CELL_H + 30;
     for (size_t r = 0; r < patch().size(); ++r)
         for (size_t k = 0; k < patch()[r].size(); ++k) {
             auto it = tiles.find(patch()[r][k]);
             if (it != tiles.end())
-                blit(sheet, it->second, 8 + int(k) * kTile, py + int(r) * kTile, kTile, kTile);
+                blit(sheet, it->second, 8 + int(k) * TILE, py + int(r) * TILE, TILE, TILE);
         }
     for (size_t r = 0; r < titleRows().size(); ++r) {
         const auto& [letters, offset] = titleRows()[r];
         for (int k = 0; letters[k]; ++k) {
             auto it = tiles.find(std::string(1, letters[k]));
             if (it != tiles.end())
-                blit(sheet, it->second, titleX + (offset + k) * kLetterW,
-                     py + int(r) * (kLetterH + 8), kLetterW, kLetterH);
+                blit(sheet, it->second, titleX + (offset + k) * LETTER_W,
+                     py + int(r) * (LETTER_H + 8), LETTER_W, LETTER_H);
         }
     }
     if (!writePng(argv[2], width, height, false, sheet.bytes(false))) {

@@ -8,16 +8,16 @@
 
 Paint brickWall(Rgba brick, Rgba mortar, uint32_t seed) {
     return [=](double x, double y) {
-        constexpr double kRow = 0.75, kLength = 1.8, kJoint = 0.12;
-        int row = int(std::floor(y / kRow));
-        double shift = (row % 2) * kLength / 2;
-        int col = int(std::floor((x + shift) / kLength));
-        double lx = x + shift - col * kLength, ly = y - row * kRow;
-        if (lx < kJoint || ly < kJoint)
+        constexpr double ROW = 0.75, LENGTH = 1.8, JOINT = 0.12;
+        int row = int(std::floor(y / ROW));
+        double shift = (row % 2) * LENGTH / 2;
+        int col = int(std::floor((x + shift) / LENGTH));
+        double lx = x + shift - col * LENGTH, ly = y - row * ROW;
+        if (lx < JOINT || ly < JOINT)
             return mortar;
         static const float tones[] = {0.92f, 1.0f, 1.06f};
         Rgba b = shade(brick, tones[hash32(seed, uint32_t(row), uint32_t(col)) % 3]);
-        return ly < kJoint + 0.1 ? shade(b, 1.08f) : b;
+        return ly < JOINT + 0.1 ? shade(b, 1.08f) : b;
     };
 }
 
@@ -30,16 +30,16 @@ Paint stuccoWall(Rgba base, uint32_t seed) {
 
 Paint stoneWall(Rgba base, Rgba joint, uint32_t seed) {
     return [=](double x, double y) {
-        constexpr double kRow = 1.5, kLength = 3.0, kJoint = 0.14;
-        int row = int(std::floor(y / kRow));
-        double shift = (row % 2) * kLength / 2;
-        int col = int(std::floor((x + shift) / kLength));
-        double lx = x + shift - col * kLength, ly = y - row * kRow;
-        if (lx < kJoint || ly < kJoint)
+        constexpr double ROW = 1.5, LENGTH = 3.0, JOINT = 0.14;
+        int row = int(std::floor(y / ROW));
+        double shift = (row % 2) * LENGTH / 2;
+        int col = int(std::floor((x + shift) / LENGTH));
+        double lx = x + shift - col * LENGTH, ly = y - row * ROW;
+        if (lx < JOINT || ly < JOINT)
             return joint;
         static const float tones[] = {0.94f, 1.0f, 1.04f};
         Rgba b = shade(base, tones[hash32(seed, uint32_t(row), uint32_t(col)) % 3]);
-        if (ly > kRow - 0.18 || lx > kLength - 0.18)
+        if (ly > ROW - 0.18 || lx > LENGTH - 0.18)
             return shade(b, 0.9f);
         return b;
     };
@@ -71,11 +71,11 @@ static Shape paneShape(Box g, bool arch) {
 }
 
 void drawWindow(Canvas& c, Box g, const WindowLook& look) {
-    constexpr double kFrame = 0.35, kBar = 0.2;
+    constexpr double FRAME = 0.35, BAR = 0.2;
     double w = g.x1 - g.x0;
     if (look.shutters.a > 0) {
         for (int side = 0; side < 2; ++side) {
-            double x0 = side == 0 ? g.x0 - kFrame - w * 0.45 : g.x1 + kFrame;
+            double x0 = side == 0 ? g.x0 - FRAME - w * 0.45 : g.x1 + FRAME;
             Shape s = rect(x0, g.y0 - 0.1, x0 + w * 0.45, g.y1 + 0.1, 0.1);
             drawShadow(c, s, 0.2, 0.2);
             c.fill(s.grown(0.06), pal::ink);
@@ -86,7 +86,7 @@ void drawWindow(Canvas& c, Box g, const WindowLook& look) {
         }
     }
     Shape pane = paneShape(g, look.arch);
-    Shape frame = pane.grown(kFrame);
+    Shape frame = pane.grown(FRAME);
     drawShadow(c, frame, 0.25, 0.3);
     c.fill(frame.grown(0.06), pal::ink);
     c.fill(frame, look.frame);
@@ -101,11 +101,11 @@ void drawWindow(Canvas& c, Box g, const WindowLook& look) {
     }
     for (int i = 1; i < look.columns; ++i) {
         double x = g.x0 + w * i / look.columns;
-        c.fill(intersect(rect(x - kBar / 2, g.y0 - 1, x + kBar / 2, g.y1), pane), look.frame);
+        c.fill(intersect(rect(x - BAR / 2, g.y0 - 1, x + BAR / 2, g.y1), pane), look.frame);
     }
     for (int i = 1; i < look.rows; ++i) {
         double y = g.y0 + (g.y1 - g.y0) * i / look.rows;
-        c.fill(rect(g.x0, y - kBar / 2, g.x1, y + kBar / 2), look.frame);
+        c.fill(rect(g.x0, y - BAR / 2, g.x1, y + BAR / 2), look.frame);
     }
     if (look.flowers.a > 0) {
         Shape box = rect(g.x0 - 0.3, g.y1 + 0.2, g.x1 + 0.3, g.y1 + 1.1, 0.1);
@@ -122,7 +122,7 @@ void drawWindow(Canvas& c, Box g, const WindowLook& look) {
         c.fill(box.grown(0.06), pal::ink);
         c.fill(box, pal::brown);
     } else {
-        Shape sill = rect(g.x0 - 0.55, g.y1 + kFrame, g.x1 + 0.55, g.y1 + kFrame + 0.45);
+        Shape sill = rect(g.x0 - 0.55, g.y1 + FRAME, g.x1 + 0.55, g.y1 + FRAME + 0.45);
         drawShadow(c, sill, 0.15, 0.25);
         c.fill(sill.grown(0.05), pal::ink);
         c.fill(sill, look.sill);
@@ -179,12 +179,12 @@ void drawDoor(Canvas& c, Box b, Rgba colour, Rgba frame, bool glassPanel, bool t
 
 void drawAwning(Canvas& c, double x0, double x1, double y0, double y1, Rgba a, Rgba b,
                 int stripes) {
-    constexpr double kFlare = 0.5;
-    Shape cloth = polygon({{x0, y0}, {x1, y0}, {x1 + kFlare, y1}, {x0 - kFlare, y1}});
-    double width = x1 - x0 + 2 * kFlare;
+    constexpr double FLARE = 0.5;
+    Shape cloth = polygon({{x0, y0}, {x1, y0}, {x1 + FLARE, y1}, {x0 - FLARE, y1}});
+    double width = x1 - x0 + 2 * FLARE;
     double stripe = width / stripes;
-    double left = x0 - kFlare;
-    c.fill(rect(x0 - kFlare, y1, x1 + kFlare, y1 + 1.0), pal::shadow(0.25f));
+    double left = x0 - FLARE;
+    c.fill(rect(x0 - FLARE, y1, x1 + FLARE, y1 + 1.0), pal::shadow(0.25f));
     double r = stripe / 2;
     std::vector<Shape> scallops;
     for (int i = 0; i < stripes; ++i)

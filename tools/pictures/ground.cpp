@@ -20,16 +20,16 @@
 
 namespace {
 
-constexpr double kTile = 10.0;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double TILE = 10.0;
+constexpr double PI = 3.14159265358979323846;
 
 // Draws a shape at every whole-tile offset where it reaches into the tile, so scattered marks
 // that cross an edge continue on the neighbouring tile.
 template <class Make> void wrapped(double x, double y, double reach, Make make) {
     for (int oy = -1; oy <= 1; ++oy)
         for (int ox = -1; ox <= 1; ++ox) {
-            double px = x + ox * kTile, py = y + oy * kTile;
-            if (px + reach < 0 || px - reach > kTile || py + reach < 0 || py - reach > kTile)
+            double px = x + ox * TILE, py = y + oy * TILE;
+            if (px + reach < 0 || px - reach > TILE || py + reach < 0 || py - reach > TILE)
                 continue;
             make(px, py);
         }
@@ -46,7 +46,7 @@ void paintGrassBase(Canvas& c) {
     c.fillAll(grassAt);
     Scatter s(21);
     for (int i = 0; i < 70; ++i) {
-        double x = s.range(0, kTile), y = s.range(0, kTile);
+        double x = s.range(0, TILE), y = s.range(0, TILE);
         bool light = s.next() < 0.35;
         Rgba col = light ? hex(0x86D46A) : hex(0x3F8A33);
         wrapped(x, y, 0.5, [&](double px, double py) {
@@ -60,10 +60,10 @@ void paintGrassBase(Canvas& c) {
 
 // Smooth edge wobble that is at rest (zero) on both tile edges, so path pieces meet cleanly.
 double wobble(double u, double a, double b) {
-    return a * std::sin(4 * kPi * u / kTile) + b * std::sin(6 * kPi * u / kTile);
+    return a * std::sin(4 * PI * u / TILE) + b * std::sin(6 * PI * u / TILE);
 }
 
-constexpr double kPathIn = 2.8, kPathOut = 7.2;
+constexpr double PATH_IN = 2.8, PATH_OUT = 7.2;
 
 Rgba dirtAt(double x, double y) {
     static const Rgba tones[] = {hex(0xC9A46D), hex(0xD4B07A), hex(0xDDBD88)};
@@ -79,7 +79,7 @@ void drawPath(Canvas& c, const Shape& path) {
     });
     Scatter s(41);
     for (int i = 0; i < 90; ++i) {
-        double x = s.range(0.5, kTile - 0.5), y = s.range(0.5, kTile - 0.5);
+        double x = s.range(0.5, TILE - 0.5), y = s.range(0.5, TILE - 0.5);
         double r = s.range(0.1, 0.22);
         bool dark = s.next() < 0.4;
         if (path.distance(x, y) > -0.6)
@@ -94,25 +94,25 @@ double edge(double u, int which) {
 }
 
 Shape pathAlongY() {
-    return Shape({kPathIn - 1, 0, kPathOut + 1, kTile}, [](double x, double y) {
-        return std::max(kPathIn + edge(y, 0) - x, x - (kPathOut + edge(y, 1)));
+    return Shape({PATH_IN - 1, 0, PATH_OUT + 1, TILE}, [](double x, double y) {
+        return std::max(PATH_IN + edge(y, 0) - x, x - (PATH_OUT + edge(y, 1)));
     });
 }
 
 Shape pathAlongX() {
-    return Shape({0, kPathIn - 1, kTile, kPathOut + 1}, [](double x, double y) {
-        return std::max(kPathIn + edge(x, 0) - y, y - (kPathOut + edge(x, 1)));
+    return Shape({0, PATH_IN - 1, TILE, PATH_OUT + 1}, [](double x, double y) {
+        return std::max(PATH_IN + edge(x, 0) - y, y - (PATH_OUT + edge(x, 1)));
     });
 }
 
 // A quarter ring around the top-right corner: u runs along it from the top edge (0) to the
-// right edge (10); radius kPathIn is the inner side, kPathOut the outer.
+// right edge (10); radius PATH_IN is the inner side, PATH_OUT the outer.
 Shape pathCorner() {
-    return Shape({kTile - kPathOut - 1, 0, kTile, kPathOut + 1}, [](double x, double y) {
-        double dx = kTile - x, dy = y;
+    return Shape({TILE - PATH_OUT - 1, 0, TILE, PATH_OUT + 1}, [](double x, double y) {
+        double dx = TILE - x, dy = y;
         double r = std::hypot(dx, dy);
-        double u = std::atan2(dy, dx) / (kPi / 2) * kTile;
-        return std::max(kPathIn + edge(u, 0) - r, r - (kPathOut + edge(u, 1)));
+        double u = std::atan2(dy, dx) / (PI / 2) * TILE;
+        return std::max(PATH_IN + edge(u, 0) - r, r - (PATH_OUT + edge(u, 1)));
     });
 }
 
@@ -126,7 +126,7 @@ void paintAsphalt(Canvas& c) {
     c.fillAll(asphaltAt);
     Scatter s(61);
     for (int i = 0; i < 160; ++i) {
-        double x = s.range(0, kTile), y = s.range(0, kTile), r = s.range(0.04, 0.09);
+        double x = s.range(0, TILE), y = s.range(0, TILE), r = s.range(0.04, 0.09);
         Rgba col = s.next() < 0.5 ? hex(0x7A7E86) : hex(0x3E4249);
         wrapped(x, y, r, [&](double px, double py) { c.fill(circle(px, py, r), col); });
     }
@@ -134,9 +134,9 @@ void paintAsphalt(Canvas& c) {
 
 // One dash per tile, centred, so dashes keep an even rhythm from tile to tile.
 void drawCentreDash(Canvas& c, bool alongY) {
-    constexpr double kHalfWidth = 0.28, kStart = 2.5, kEnd = 7.5;
-    Shape dash = alongY ? rect(5 - kHalfWidth, kStart, 5 + kHalfWidth, kEnd, 0.08)
-                        : rect(kStart, 5 - kHalfWidth, kEnd, 5 + kHalfWidth, 0.08);
+    constexpr double HALF_WIDTH = 0.28, START = 2.5, END = 7.5;
+    Shape dash = alongY ? rect(5 - HALF_WIDTH, START, 5 + HALF_WIDTH, END, 0.08)
+                        : rect(START, 5 - HALF_WIDTH, END, 5 + HALF_WIDTH, 0.08);
     c.fill(dash, hex(0xF7E6A1));
 }
 
@@ -159,11 +159,11 @@ void paintFlowers(Canvas& c) {
                 double y = 0.9 + gy * 2.5 + s.range(-0.2, 0.9);
                 double r = s.range(0.22, 0.3);
                 Rgba col = petals[(n++ * 5 + gx) % 6];
-                double turn = s.range(0, kPi);
+                double turn = s.range(0, PI);
                 c.fill(ellipse(x + 0.35, y + 0.25, 0.28, 0.12), hex(0x2F7A2C));
                 c.fill(ellipse(x - 0.3, y + 0.3, 0.26, 0.11), hex(0x2F7A2C));
                 for (int p = 0; p < 5; ++p) {
-                    double a = turn + p * 2 * kPi / 5;
+                    double a = turn + p * 2 * PI / 5;
                     c.fill(circle(x + std::cos(a) * r, y + std::sin(a) * r + 0.04, r * 0.78),
                            shade(col, 0.78f));
                     c.fill(circle(x + std::cos(a) * r, y + std::sin(a) * r, r * 0.72), col);
@@ -204,24 +204,24 @@ void paintRoadMiddle2(Canvas& c) {
 }
 
 void paintSidewalk(Canvas& c) {
-    constexpr double kSlab = 5.0, kGrout = 0.09;
+    constexpr double SLAB = 5.0, GROUT = 0.09;
     static const Rgba tones[] = {hex(0xCFCAC0), hex(0xC7C2B8), hex(0xD6D1C7), hex(0xCBC6BB)};
     c.fillAll([](double x, double y) {
-        int sx = int(x / kSlab), sy = int(y / kSlab);
-        double lx = std::fmod(x, kSlab), ly = std::fmod(y, kSlab);
-        if (lx < kGrout || ly < kGrout || lx > kSlab - kGrout || ly > kSlab - kGrout)
+        int sx = int(x / SLAB), sy = int(y / SLAB);
+        double lx = std::fmod(x, SLAB), ly = std::fmod(y, SLAB);
+        if (lx < GROUT || ly < GROUT || lx > SLAB - GROUT || ly > SLAB - GROUT)
             return hex(0x8F8A83);
         Rgba base = tones[(sx + 2 * sy) % 4];
         if (lx < 0.3 || ly < 0.3)
             return shade(base, 1.08f);
-        if (lx > kSlab - 0.3 || ly > kSlab - 0.3)
+        if (lx > SLAB - 0.3 || ly > SLAB - 0.3)
             return shade(base, 0.9f);
         double n = tileFbm(x * 2.0, y * 2.0, 20, 2, 81);
         return n > 0.66 ? shade(base, 0.97f) : base;
     });
     Scatter s(91);
     for (int i = 0; i < 50; ++i) {
-        double x = s.range(0.4, kTile - 0.4), y = s.range(0.4, kTile - 0.4);
+        double x = s.range(0.4, TILE - 0.4), y = s.range(0.4, TILE - 0.4);
         c.fill(circle(x, y, s.range(0.04, 0.08)), hex(0xA8A399));
     }
 }

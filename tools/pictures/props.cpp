@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr Rgba kFoliageLine = hex(0x1E4A2A);
+constexpr Rgba FOLIAGE_LINE = hex(0x1E4A2A);
 
 struct Blob {
     double x, y, r;
@@ -25,7 +25,7 @@ Shape drawFoliage(Canvas& c, const std::vector<Blob>& blobs, Rgba base, uint32_t
     Shape all = unite(parts);
     const Box& box = all.bounds();
     double outline = std::min(c.unitsWide(), c.unitsHigh()) * 0.025;
-    c.fill(all.grown(outline), kFoliageLine);
+    c.fill(all.grown(outline), FOLIAGE_LINE);
     c.fill(all, [&](double, double y) {
         double t = (y - box.y0) / (box.y1 - box.y0);
         return shade(base, float(1.1 - 0.3 * t));
@@ -64,17 +64,17 @@ void dotFlowers(Canvas& c, const Shape& inside, int count, Rgba colour, uint32_t
 }
 
 void drawPickets(Canvas& c, Rgba wood) {
-    constexpr double kStep = 1.0, kWidth = 0.56;
+    constexpr double STEP = 1.0, WIDTH = 0.56;
     std::vector<Shape> parts{rect(0, 1.0, 10, 1.35), rect(0, 2.2, 10, 2.55)};
-    for (double x = kStep / 2; x < 10; x += kStep) {
-        double x0 = x - kWidth / 2, x1 = x + kWidth / 2;
+    for (double x = STEP / 2; x < 10; x += STEP) {
+        double x0 = x - WIDTH / 2, x1 = x + WIDTH / 2;
         parts.push_back(polygon({{x0, 3.0}, {x0, 0.55}, {x, 0.2}, {x1, 0.55}, {x1, 3.0}}));
     }
     Shape fence = unite(parts);
     c.fill(fence.grown(0.07), pal::ink);
     c.fill(fence, wood);
-    for (double x = kStep / 2; x < 10; x += kStep)
-        c.fill(rect(x + 0.08, 0.6, x + kWidth / 2, 3.0), shade(wood, 0.88f));
+    for (double x = STEP / 2; x < 10; x += STEP)
+        c.fill(rect(x + 0.08, 0.6, x + WIDTH / 2, 3.0), shade(wood, 0.88f));
 }
 
 } // namespace

@@ -11,11 +11,11 @@ bool isPowerOfTwo(int n) {
 namespace {
 
 // A see-through prop's partial alpha must sit on its rim: within this many texels of a clear one.
-constexpr int kRim = 2;
+constexpr int RIM = 2;
 
 bool nearClear(const Image& im, int x, int y) {
-    for (int dy = -kRim; dy <= kRim; ++dy)
-        for (int dx = -kRim; dx <= kRim; ++dx) {
+    for (int dy = -RIM; dy <= RIM; ++dy)
+        for (int dx = -RIM; dx <= RIM; ++dx) {
             int sx = x + dx, sy = y + dy;
             // Beyond the picture's border there is nothing, as around a clear texel.
             if (sx < 0 || sy < 0 || sx >= im.width || sy >= im.height || im.alpha(sx, sy) == 0)

@@ -89,32 +89,32 @@ void paintSmallSign(Canvas& c) {
 }
 
 void paintTownFlag(Canvas& c) {
-    constexpr double kPole = 0.8, kX0 = 1.0, kX1 = 6.9, kTop = 0.9, kBottom = 4.9;
-    auto wave = [](double x) { return 0.22 * std::sin((x - kX0) * 1.25); };
+    constexpr double POLE = 0.8, X0 = 1.0, X1 = 6.9, TOP = 0.9, BOTTOM = 4.9;
+    auto wave = [](double x) { return 0.22 * std::sin((x - X0) * 1.25); };
     std::vector<Point> outline;
     for (int i = 0; i <= 24; ++i) {
-        double x = kX0 + (kX1 - kX0) * i / 24;
-        outline.push_back({x, kTop + wave(x)});
+        double x = X0 + (X1 - X0) * i / 24;
+        outline.push_back({x, TOP + wave(x)});
     }
     for (int i = 24; i >= 0; --i) {
-        double x = kX0 + (kX1 - kX0) * i / 24;
-        outline.push_back({x, kBottom + wave(x)});
+        double x = X0 + (X1 - X0) * i / 24;
+        outline.push_back({x, BOTTOM + wave(x)});
     }
     Shape flag = polygon(outline);
-    Shape pole = rect(kPole - 0.14, 0.6, kPole + 0.14, 11.4);
-    Shape base = rect(kPole - 0.6, 11.3, kPole + 0.6, 12.0, 0.1);
-    c.fill(unite({pole, base, circle(kPole, 0.5, 0.3)}).grown(0.07), pal::ink);
+    Shape pole = rect(POLE - 0.14, 0.6, POLE + 0.14, 11.4);
+    Shape base = rect(POLE - 0.6, 11.3, POLE + 0.6, 12.0, 0.1);
+    c.fill(unite({pole, base, circle(POLE, 0.5, 0.3)}).grown(0.07), pal::ink);
     c.fill(pole, hex(0xC9CED4));
-    c.fill(rect(kPole + 0.02, 0.6, kPole + 0.14, 11.4), hex(0x8D97A1));
-    c.fill(circle(kPole, 0.5, 0.3), pal::gold);
+    c.fill(rect(POLE + 0.02, 0.6, POLE + 0.14, 11.4), hex(0x8D97A1));
+    c.fill(circle(POLE, 0.5, 0.3), pal::gold);
     c.fill(base, hex(0xB9B2A6));
     c.fill(flag.grown(0.07), pal::ink);
     c.fill(flag, [&](double x, double y) {
-        double band = (y - kTop - wave(x)) / (kBottom - kTop);
+        double band = (y - TOP - wave(x)) / (BOTTOM - TOP);
         Rgba col = band > 0.72 ? pal::yellow : pal::blue;
-        return shade(col, float(1.0 + 0.1 * std::cos((x - kX0) * 1.25)));
+        return shade(col, float(1.0 + 0.1 * std::cos((x - X0) * 1.25)));
     });
-    double mid = (kX0 + kX1) / 2;
+    double mid = (X0 + X1) / 2;
     Shape ball = circle(mid, 2.1 + wave(mid), 0.85);
     c.fill(ball.grown(0.08), pal::ink);
     c.fill(ball, [&](double x, double) {
@@ -122,6 +122,6 @@ void paintTownFlag(Canvas& c) {
         static const Rgba colours[] = {pal::red, pal::yellow, pal::green, pal::white, pal::orange};
         return colours[seg % 5];
     });
-    drawText(c, {Face::Sans, 1.0, 0.1}, "VESLDUR", {kX0 + 0.4, 3.15, kX1 - 0.4, 3.95}, pal::white,
+    drawText(c, {Face::Sans, 1.0, 0.1}, "VESLDUR", {X0 + 0.4, 3.15, X1 - 0.4, 3.95}, pal::white,
              pal::navy, 0.05);
 }

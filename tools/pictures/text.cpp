@@ -58,7 +58,7 @@ FT_Face faceFor(Face face) {
     return f;
 }
 
-constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+constexpr FT_Int32 LOAD_FLAGS = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
 // Calls visit(slot) for each glyph with its outline already moved to the pen position, in pixel
 // space relative to the text origin (y up, as FreeType has it).
@@ -72,7 +72,7 @@ void layOut(const Canvas& canvas, const TextStyle& style, const std::string& tex
     double pen = fracX;
     for (unsigned char ch : text) {
         FT_UInt glyph = FT_Get_Char_Index(face, ch);
-        if (FT_Load_Glyph(face, glyph, kLoadFlags))
+        if (FT_Load_Glyph(face, glyph, LOAD_FLAGS))
             continue;
         FT_Outline_Translate(&face->glyph->outline, FT_Pos(std::lround(pen * 64)),
                              FT_Pos(std::lround(-fracY * 64)));

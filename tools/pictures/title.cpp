@@ -24,9 +24,9 @@ Rgba blockColour(char letter) {
 
 void paintLetter(Canvas& c, char letter) {
     Rgba face = blockColour(letter);
-    constexpr double kRim = 0.25, kBevel = 1.0, kSize = 10.0;
+    constexpr double RIM = 0.25, BEVEL = 1.0, SIZE = 10.0;
     c.fillAll([](double, double) { return pal::ink; });
-    double a = kRim, b = kSize - kRim, i0 = kRim + kBevel, i1 = kSize - kRim - kBevel;
+    double a = RIM, b = SIZE - RIM, i0 = RIM + BEVEL, i1 = SIZE - RIM - BEVEL;
     c.fill(polygon({{a, a}, {b, a}, {i1, i0}, {i0, i0}}), shade(face, 1.35f));
     c.fill(polygon({{a, a}, {i0, i0}, {i0, i1}, {a, b}}), shade(face, 1.2f));
     c.fill(polygon({{b, a}, {b, b}, {i1, i1}, {i1, i0}}), shade(face, 0.78f));
