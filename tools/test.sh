@@ -9,20 +9,11 @@ bash tools/deps.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_TESTS=ON
 cmake --build build -j"$(nproc)"
 
-# A private X server for the tests, unless one is given. -noreset: a server
-# that resets whenever its last client leaves refuses the next one for a
-# moment, and tests connect and leave all the time.
+# A private X server for the tests, unless one is given.
 if [ -z "${PELEGESO_TEST_DISPLAY:-}" ]; then
-    displayfile=$(mktemp)
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$displayfile"' EXIT
-    for _ in $(seq 100); do
-        [ -s "$displayfile" ] && break
-        sleep 0.1
-    done
-    [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=:$(head -n1 "$displayfile")
+    . tools/xvfb.sh
+    trap stop_x EXIT
+    start_x 1024x768
 else
     export DISPLAY=$PELEGESO_TEST_DISPLAY
 fi

@@ -87,8 +87,10 @@ bool Names(const DIPROPHEADER& header, DWORD offset, DWORD type) {
 }
 
 // A game controller read through SDL's controller mapping. Its state is
-// refreshed by Poll. An unplugged controller stays gone: plugged in again it
-// is a new device with an instance GUID of its own.
+// refreshed by Poll.
+// Departure: controllers come and go while the game runs, as USB pads do: an
+// unplugged one answers as lost and then as unplugged, and stays gone;
+// plugged in again it is a new device with an instance GUID of its own.
 class Controller : public Device {
   public:
     explicit Controller(SDL_GameController* controller)

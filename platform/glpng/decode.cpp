@@ -10,8 +10,10 @@ namespace glpng {
 namespace {
 
 constexpr int SIGNATURE_BYTES = 8;
-// Mesa's software renderer takes textures up to this side, as do most GL
-// drivers; a header claiming more is refused as soon as it is read.
+// Departure: a header claiming more than 16384 pixels a side, or more pixels
+// than its compressed data can hold, is refused before anything is allocated,
+// so that a damaged picture cannot exhaust memory. Mesa's software renderer
+// takes textures up to this side, as do most GL drivers.
 constexpr png_uint_32 MAX_SIDE = 16384;
 // Deflate never packs more than about 1032 bytes into one.
 constexpr double MAX_DEFLATE_RATIO = 1032.0;

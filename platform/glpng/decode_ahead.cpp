@@ -122,6 +122,9 @@ bool TakeDecodedAhead(const char* filename, Image* image) {
 
 } // namespace glpng
 
+// Departure: the pictures are decoded on a background thread ahead of the
+// loads, so that start-up waits mostly for the uploads; each load still gives
+// what the file holds when it is made.
 void pngDecodeAhead(const char* const* filenames, int count) {
     glpng::Queue& q = glpng::TheQueue();
     std::lock_guard<std::mutex> lock(q.mutex);

@@ -40,9 +40,9 @@ std::vector<std::unique_ptr<PlatformFont>>& Fonts() {
 const char* const LOOK_ALIKES[] = {"Z003", "URW Chancery L", "TeX Gyre Chorus"};
 
 constexpr int DEFAULT_CELL_HEIGHT = 16;
-// The largest cell or em height a font is made at. A glyph bitmap grows with
-// the square of the height, so a larger one would build display lists of
-// hundreds of megabytes; no screen needs characters that tall.
+// Departure: no font is made beyond this cell or em height. A glyph bitmap
+// grows with the square of the height, so a larger one would build display
+// lists of hundreds of megabytes; no screen needs characters that tall.
 constexpr int MAX_HEIGHT = 2048;
 
 // Synthetic bold widens each stroke by this fraction of the em, and not at

@@ -43,7 +43,9 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT type) {
     box.buttons = yesNo ? yesNoButtons : okButton;
     int pressed = -1;
     if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
-        // No box can be shown: say it on standard error and answer as Escape would.
+        // Departure: where no box can be shown (no display), its text goes to
+        // standard error and it answers as Escape would, so the game never
+        // waits for a box nobody sees.
         std::fprintf(stderr, "%s: %s\n", box.title, box.message);
         return EscapeAnswer(type);
     }

@@ -3,6 +3,9 @@
 #include "tests/hud/draw_kit.h"
 
 #include "ground/CTextureMgr.h"
+#include "hud/CFontsMgr.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -131,6 +134,26 @@ int HudX(float x) {
 }
 int HudY(float y) {
     return static_cast<int>(std::floor(y * Main.WindowHeight / 100.0f));
+}
+
+bool Lit(kit::Rgb c) {
+    return c.r > 0 || c.g > 0 || c.b > 0;
+}
+
+void OnFirstFrame(const std::function<void()>& check) {
+    kit::GameRun run;
+    run.onFrame = [&](int) {
+        check();
+        return false;
+    };
+    run.Run();
+    ASSERT_EQ(run.frames, 1);
+}
+
+float EndOfText(unsigned int base, const char* text, float x, float y) {
+    glRasterPos2f(x, y);
+    FontsMgr->PrintString(base, text);
+    return RasterPosition().x;
 }
 
 } // namespace hudtest

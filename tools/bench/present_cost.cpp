@@ -9,6 +9,7 @@
 #include "platform/win32/internal.h"
 #include "shell/main.h"
 #include "tools/bench/game_run.h"
+#include "tools/bench/options.h"
 #include "tools/bench/timing.h"
 
 #include <GL/gl.h>
@@ -151,10 +152,10 @@ void MeasurePacedPlay(bool twoBlits) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool sizes = argc == 2 && !std::strcmp(argv[1], "--sizes");
-    const bool play = argc >= 2 && argc <= 3 && !std::strcmp(argv[1], "--play");
-    const bool twoBlits = argc == 3 && !std::strcmp(argv[2], "--two-blits");
-    if (!sizes && !(play && (argc == 2 || twoBlits))) {
+    bool sizes = false, play = false, twoBlits = false;
+    const bool parsed = bench::ParseOptions(
+        argc, argv, {{"--sizes", &sizes}, {"--play", &play}, {"--two-blits", &twoBlits}});
+    if (!parsed || sizes == play || (sizes && twoBlits)) {
         std::fprintf(stderr,
                      "usage: %s --sizes | --play [--two-blits] (tools/bench/present.sh runs "
                      "all)\n",

@@ -3,7 +3,7 @@
 // tiles join at their edges.
 // check_pictures --same <Data dir> <other Data dir>: both folders hold byte-identical pictures.
 #include "catalogue.h"
-#include "png_io.h"
+#include "image.h"
 #include "rules.h"
 
 #include <cstdio>
@@ -41,7 +41,7 @@ int checkFolder(const std::string& root) {
     std::map<std::string, Image> images;
     for (const Picture& p : catalogue()) {
         Image image;
-        if (!readPng(root + "/" + p.path, image)) {
+        if (!ReadPng(root + "/" + p.path, image)) {
             std::printf("%s: missing or not a valid PNG\n", p.path);
             ++problems;
             continue;

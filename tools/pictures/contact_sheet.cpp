@@ -3,7 +3,7 @@
 // file name, followed by a patch of ground tiles laid side by side to show how they join and the
 // title lettering as the title overlay shows it (letter pictures 13.3 wide, 10 high).
 #include "catalogue.h"
-#include "png_io.h"
+#include "image.h"
 #include "text.h"
 
 #include <algorithm>
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         std::string name = p.path;
         name = name.substr(name.find('/') + 1);
         Image im;
-        if (!readPng(root + "/" + p.path, im)) {
+        if (!ReadPng(root + "/" + p.path, im)) {
             ++missing;
             name += " (missing)";
         } else {
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
                      py + int(r) * (LETTER_H + 8), LETTER_W, LETTER_H);
         }
     }
-    if (!writePng(argv[2], width, height, false, sheet.bytes(false))) {
+    if (!WritePng(argv[2], width, height, false, sheet.bytes(false).data())) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }

@@ -2,7 +2,7 @@
 // below the given Data folder (Images/Map/Grass.png ...). With a filter, only the pictures whose
 // path contains it are written.
 #include "catalogue.h"
-#include "png_io.h"
+#include "image.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
         bool alpha = p.kind == Kind::SeeThrough;
-        if (!writePng(file.string(), p.width, p.height, alpha, canvas.bytes(alpha))) {
+        if (!WritePng(file.string(), p.width, p.height, alpha, canvas.bytes(alpha).data())) {
             std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
             return 1;
         }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "catalogue.h"
-#include "png_io.h"
+#include "image.h"
 
 #include <string>
 #include <vector>
