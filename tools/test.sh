@@ -6,8 +6,12 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh test
 
 # Tests on explicitly: the play script may have configured this folder without them.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_TESTS=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_TESTS=ON \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build -j"$(nproc)"
+
+# The house naming rules over the project's own code: no finding allowed.
+bash tools/tidy.sh build
 
 # A private X server for the tests, unless one is given.
 if [ -z "${PELEGESO_TEST_DISPLAY:-}" ]; then

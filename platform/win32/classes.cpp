@@ -12,13 +12,13 @@ HINSTANCE GetModuleHandleA(LPCSTR) {
 
 HICON LoadIconA(HINSTANCE, LPCSTR) {
     seam::Enter("LoadIconA");
-    static PlatformGdiObject icon(PlatformGdiObject::Icon);
+    static PlatformGdiObject icon(PlatformGdiObject::ICON);
     return &icon;
 }
 
 HCURSOR LoadCursorA(HINSTANCE, LPCSTR) {
     seam::Enter("LoadCursorA");
-    static PlatformGdiObject cursor(PlatformGdiObject::Cursor);
+    static PlatformGdiObject cursor(PlatformGdiObject::CURSOR);
     return &cursor;
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 // What a font handle stands for: one face of one file, at one size.
 struct PlatformFont : PlatformGdiObject {
-    PlatformFont() : PlatformGdiObject(Font) {}
+    PlatformFont() : PlatformGdiObject(FONT) {}
     std::string file;
     int index = 0;
     FT_F26Dot6 emSize = 0; // em height in 26.6 pixels
@@ -77,7 +77,7 @@ class Face {
         return FT_IS_SCALABLE(face_);
     }
 
-    FT_Face get() const { return face_; }
+    FT_Face Get() const { return face_; }
 
   private:
     FT_Library library_ = nullptr;
@@ -242,7 +242,7 @@ HFONT MakeFont(const Candidate& candidate, int height, bool bold) {
     font->embolden = bold && !candidate.bold;
     // A cell height scales the em so that ascent plus descent fill the cell.
     font->emSize =
-        height < 0 ? pixels * 64 : pixels * 64 * face.get()->units_per_EM / CellUnits(face.get());
+        height < 0 ? pixels * 64 : pixels * 64 * face.Get()->units_per_EM / CellUnits(face.Get());
     // A face whose cell is a sliver of its em would need an em beyond the limit.
     if (font->emSize > FT_F26Dot6{MAX_HEIGHT} * 64)
         return nullptr;
@@ -279,16 +279,16 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 
 BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase) {
     if (seam::Enter("wglUseFontBitmapsA") || !dc || !dc->selected ||
-        dc->selected->kind != PlatformGdiObject::Font)
+        dc->selected->kind != PlatformGdiObject::FONT)
         return FALSE;
     const auto* font = static_cast<const PlatformFont*>(dc->selected);
     Face face;
     if (!face.Open(font->file, font->index) ||
-        FT_Set_Char_Size(face.get(), 0, font->emSize, 72, 72) != 0)
+        FT_Set_Char_Size(face.Get(), 0, font->emSize, 72, 72) != 0)
         return FALSE;
     // Latin-1 codes are Unicode code points; a face without a Unicode map
     // keeps the map it has.
-    FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE);
+    FT_Select_Charmap(face.Get(), FT_ENCODING_UNICODE);
     const FT_Pos strength = font->emSize / EMBOLDEN_DIVISOR;
     const FT_Pos embolden = font->embolden && strength >= EMBOLDEN_MINIMUM ? strength : 0;
 
@@ -302,7 +302,7 @@ BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase) {
     glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
     GlyphBitmap glyph;
     for (DWORD i = 0; i < count; ++i) {
-        RenderGlyph(face.get(), first + i, embolden, &glyph);
+        RenderGlyph(face.Get(), first + i, embolden, &glyph);
         glNewList(listBase + i, GL_COMPILE);
         glBitmap(glyph.width, glyph.height, glyph.xorig, glyph.yorig, glyph.advance, 0.0f,
                  glyph.bits.data());

@@ -8,7 +8,7 @@
 #include <string>
 
 struct PlatformGdiObject {
-    enum Kind { Icon, Cursor, Font } kind;
+    enum Kind { ICON, CURSOR, FONT } kind;
     explicit PlatformGdiObject(Kind k) : kind(k) {}
 };
 

@@ -29,7 +29,7 @@ void PrintTo(const MappingCase& c, std::ostream* out) {
 
 // "$7" in a file's text stands for the stick's mapping line with Start on
 // raw button 7; "<folder>" makes a folder in the file's place.
-const MappingCase kCases[] = {
+const MappingCase CASES[] = {
     {"BesideTheProgram", "$7", nullptr, nullptr, 7},
     {"AmongOtherLinesAndComments", "# pads\nxx,garbage\n$7\n\n", nullptr, nullptr, 7},
     {"NoFileBesideAndAMissingOneNamed", nullptr, nullptr, nullptr, -1},
@@ -123,7 +123,7 @@ TEST_P(ControllerMappings, AreReadOrPassedBy) {
     EXPECT_EQ(StartButton(), c.start);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ControllerMappings, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Files, ControllerMappings, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<MappingCase>& info) {
                              return info.param.name;
                          });

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr double kToneSeconds = 0.25; // 110 whole cycles of 440 Hz
-constexpr double kTonePeak = 0.5;
+constexpr double TONE_SECONDS = 0.25; // 110 whole cycles of 440 Hz
+constexpr double TONE_PEAK = 0.5;
 
 struct PlayCase {
     const char* name;
@@ -29,7 +29,7 @@ class Playback : public ::testing::TestWithParam<PlayCase> {
         const std::string dir = kit::TempDir();
         raw = dir + "/out.raw";
         tone = dir + "/tone.wav";
-        sound::WriteTone(tone, kToneSeconds, kTonePeak);
+        sound::WriteTone(tone, TONE_SECONDS, TONE_PEAK);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "2", 1); // ms per buffer: faster than real time
@@ -63,8 +63,8 @@ TEST_P(Playback, LoopsOrStopsAtTheVolumeGiven) {
     const size_t start = sound::FirstSound(out);
     ASSERT_LE(start + sound::kRate, out.size() / 2) << "no music in the first second";
 
-    const size_t toneFrames = static_cast<size_t>(kToneSeconds * sound::kRate);
-    const double expected = kTonePeak * GetParam().volume / 255.0;
+    const size_t toneFrames = static_cast<size_t>(TONE_SECONDS * sound::kRate);
+    const double expected = TONE_PEAK * GetParam().volume / 255.0;
     EXPECT_NEAR(sound::Peak(out, start, toneFrames), expected, 0.01);
     const size_t second = start + sound::kRate;
     if (GetParam().loop) {

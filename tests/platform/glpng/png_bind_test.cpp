@@ -134,7 +134,7 @@ const int G = PNG_COLOR_TYPE_GRAY, GA = PNG_COLOR_TYPE_GRAY_ALPHA, P = PNG_COLOR
           RGB = PNG_COLOR_TYPE_RGB, RGBA = PNG_COLOR_TYPE_RGB_ALPHA;
 
 // 16-bit samples become the nearest 8-bit value.
-const FormatCase kFormats[] = {
+const FormatCase FORMATS[] = {
     {"Grey1BitOddWidth",
      Make(3, 2, G, 1, {0, 1, 0, 1, 1, 0}),
      {Grey(0), Grey(255), Grey(0), Grey(255), Grey(255), Grey(0)},
@@ -216,7 +216,7 @@ TEST_P(PngFormat, GivesTheFileTexelsTopRowFirst) {
     EXPECT_EQ(info.Alpha, c.alphaBits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, PngFormat, ::testing::ValuesIn(kFormats),
+INSTANTIATE_TEST_SUITE_P(Formats, PngFormat, ::testing::ValuesIn(FORMATS),
                          [](const ::testing::TestParamInfo<FormatCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -403,11 +403,11 @@ std::vector<uint8_t> Chunk(const std::string& type, const std::string& data) {
 // The file with these chunks put between its header and its image data.
 std::vector<uint8_t> WithChunksAfterHeader(const std::vector<uint8_t>& bytes,
                                            const std::vector<std::vector<uint8_t>>& chunks) {
-    constexpr size_t kHeaderEnd = 33; // signature and IHDR
-    std::vector<uint8_t> out = Prefix(bytes, kHeaderEnd);
+    constexpr size_t HEADER_END = 33; // signature and IHDR
+    std::vector<uint8_t> out = Prefix(bytes, HEADER_END);
     for (const std::vector<uint8_t>& chunk : chunks)
         out.insert(out.end(), chunk.begin(), chunk.end());
-    out.insert(out.end(), bytes.begin() + kHeaderEnd, bytes.end());
+    out.insert(out.end(), bytes.begin() + HEADER_END, bytes.end());
     return out;
 }
 
@@ -432,8 +432,8 @@ template <typename Work> long PeakGrowthKb(Work work) {
 // than a few MB, whichever thread decodes it, and loads as 0. libpng allocates
 // and clears a text-like chunk's claimed length before reading it.
 TEST_F(PngBindTest, ClaimedSizesCostNoMemory) {
-    constexpr long kCapKb = 16 * 1024;
-    constexpr uint32_t kGigabyte = 1u << 30;
+    constexpr long CAP_KB = 16 * 1024;
+    constexpr uint32_t GIGABYTE = 1u << 30;
     const std::vector<uint8_t> good = ReadBytes(Write("good.png", SolidRgb(4, 4, 1, 2, 3)));
     ASSERT_GT(StatusKb("VmHWM"), 0) << "no /proc/self/status";
 
@@ -442,7 +442,7 @@ TEST_F(PngBindTest, ClaimedSizesCostNoMemory) {
     for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT", "pCAL", "sCAL"}) {
         // 57 bytes: the header, then a chunk claiming 1 GiB cut after 16 bytes.
         const std::vector<uint8_t> bytes =
-            Prefix(WithChunksAfterHeader(good, {Chunk(type, cutData, kGigabyte)}), 57);
+            Prefix(WithChunksAfterHeader(good, {Chunk(type, cutData, GIGABYTE)}), 57);
         paths.push_back(Path(std::string(type) + ".png"));
         WriteBytes(paths.back(), bytes);
     }
@@ -452,7 +452,7 @@ TEST_F(PngBindTest, ClaimedSizesCostNoMemory) {
     for (const std::string& path : paths) {
         pngInfo info{1, 1, 1, 1};
         unsigned int texture = 1;
-        EXPECT_LT(PeakGrowthKb([&] { texture = Bind(path, &info); }), kCapKb) << path;
+        EXPECT_LT(PeakGrowthKb([&] { texture = Bind(path, &info); }), CAP_KB) << path;
         EXPECT_EQ(texture, 0u) << path;
         EXPECT_EQ(info.Width, 0u) << path;
     }
@@ -465,7 +465,7 @@ TEST_F(PngBindTest, ClaimedSizesCostNoMemory) {
                   for (const std::string& path : paths)
                       textures.push_back(Bind(path));
               }),
-              kCapKb)
+              CAP_KB)
         << "decoded ahead";
     EXPECT_EQ(textures, std::vector<unsigned int>(paths.size(), 0u)) << "decoded ahead";
     ExpectNoTextureObjects();
