@@ -40,7 +40,7 @@ const char* const INTRO_CHORDS = "C C F F C C G G";
 const char* const THEME_CHORDS = "C C G G Am Am F F C C G G F G C C";
 const char* const BRIDGE_CHORDS = "F F G G Em Em Am Am F F G G Dm Dm G7 G7";
 
-enum class Part { Intro, Theme, Bridge, ThemeHarmony };
+enum class Part { INTRO, THEME, BRIDGE, THEME_HARMONY };
 
 struct Section {
     Part part;
@@ -51,11 +51,11 @@ struct Section {
 };
 
 const Section SECTIONS[] = {
-    {Part::Intro, 4, nullptr, nullptr, INTRO_CHORDS},
-    {Part::Theme, 8, THEME_START, THEME_END_A, THEME_CHORDS},
-    {Part::Theme, 8, THEME_START, THEME_END_B, THEME_CHORDS},
-    {Part::Bridge, 8, BRIDGE, nullptr, BRIDGE_CHORDS},
-    {Part::ThemeHarmony, 8, THEME_START, THEME_END_B, THEME_CHORDS},
+    {Part::INTRO, 4, nullptr, nullptr, INTRO_CHORDS},
+    {Part::THEME, 8, THEME_START, THEME_END_A, THEME_CHORDS},
+    {Part::THEME, 8, THEME_START, THEME_END_B, THEME_CHORDS},
+    {Part::BRIDGE, 8, BRIDGE, nullptr, BRIDGE_CHORDS},
+    {Part::THEME_HARMONY, 8, THEME_START, THEME_END_B, THEME_CHORDS},
 };
 
 size_t FrameAt(double beat) {
@@ -104,7 +104,7 @@ void Melody(Buses& buses, const Section& section, double start) {
         for (const Note& n : notes)
             Lead(out, {FrameAt(n.beat), Seconds(n.beats * 0.85), double(n.pitch), 0.30, 0.0});
     });
-    if (section.part != Part::ThemeHarmony)
+    if (section.part != Part::THEME_HARMONY)
         return;
     AddPart(buses, 0.0, 0.45, [&](LoopBuffer& out) {
         for (const Note& n : notes)
@@ -138,9 +138,9 @@ void Harmony(Buses& buses, const std::vector<Chord>& chords, Part part) {
             for (double beat = 0.5; beat < c.beats; beat += 1.0)
                 for (int tone : c.Tones())
                     EPiano(out, {FrameAt(c.beat + beat), Seconds(0.22), double(Nearest(tone, 62)),
-                                 part == Part::Bridge ? 0.07 : 0.10, -0.3});
+                                 part == Part::BRIDGE ? 0.07 : 0.10, -0.3});
     });
-    if (part == Part::Bridge) {
+    if (part == Part::BRIDGE) {
         AddPart(buses, 0.0, 0.35, [&](LoopBuffer& out) {
             for (const Chord& c : chords) {
                 double pan = -0.5;
@@ -152,7 +152,7 @@ void Harmony(Buses& buses, const std::vector<Chord>& chords, Part part) {
             }
         });
     }
-    if (part == Part::Intro) {
+    if (part == Part::INTRO) {
         static const int ARPEGGIO[] = {0, 1, 2, 3, 2, 1, 2, 1};
         AddPart(buses, 0.25, 0.45, [&](LoopBuffer& out) {
             for (const Chord& c : chords) {
@@ -230,9 +230,9 @@ LoopBuffer RenderSong() {
         const double start = 4.0 * bar;
         const std::vector<Chord> chords = ParseChords(section.chords, start, 2.0);
         Melody(buses, section, start);
-        Bassline(buses, chords, section.part == Part::Intro);
+        Bassline(buses, chords, section.part == Part::INTRO);
         Harmony(buses, chords, section.part);
-        Drums(buses, bar, section.bars, section.part == Part::Intro);
+        Drums(buses, bar, section.bars, section.part == Part::INTRO);
         bar += section.bars;
     }
     PingPongDelay delay(FrameAt(0.75), 0.35);
