@@ -15,7 +15,6 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -28,19 +27,9 @@ using hudtest::Frame;
 using hudtest::HudX;
 using hudtest::HudY;
 using hudtest::Is;
+using hudtest::OnFirstFrame;
 using hudtest::Same;
 using namespace hudtest::colours;
-
-// Runs the game to its first frame and runs `check` there.
-void OnFirstFrame(const std::function<void()>& check) {
-    kit::GameRun run;
-    run.onFrame = [&](int) {
-        check();
-        return false;
-    };
-    run.Run();
-    ASSERT_EQ(run.frames, 1);
-}
 
 // Where text printed at a HUD position ends, as a window x.
 float EndOfText(float x, float y, int font, const char* first, const char* second = "") {
