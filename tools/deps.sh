@@ -12,7 +12,7 @@ want=(build-essential cmake pkg-config
 mode=${1:-play}
 if [ "$mode" = test ] || [ "$mode" = shots ]; then
     want+=(xvfb xdotool x11-utils x11-apps libx11-dev googletest libgtest-dev lame fontconfig
-           clang libclang-rt-14-dev desktop-file-utils valgrind lintian appstream man-db openbox
+           clang clang-tidy libclang-rt-14-dev desktop-file-utils valgrind lintian appstream man-db openbox
            imagemagick gdb)
 fi
 

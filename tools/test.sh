@@ -6,23 +6,18 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh test
 
 # Tests on explicitly: the play script may have configured this folder without them.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_TESTS=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_TESTS=ON \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build -j"$(nproc)"
 
-# A private X server for the tests, unless one is given. -noreset: a server
-# that resets whenever its last client leaves refuses the next one for a
-# moment, and tests connect and leave all the time.
+# The house naming rules over the project's own code: no finding allowed.
+bash tools/tidy.sh build
+
+# A private X server for the tests, unless one is given.
 if [ -z "${PELEGESO_TEST_DISPLAY:-}" ]; then
-    displayfile=$(mktemp)
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$displayfile"' EXIT
-    for _ in $(seq 100); do
-        [ -s "$displayfile" ] && break
-        sleep 0.1
-    done
-    [ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=:$(head -n1 "$displayfile")
+    . tools/xvfb.sh
+    trap stop_x EXIT
+    start_x 1024x768
 else
     export DISPLAY=$PELEGESO_TEST_DISPLAY
 fi

@@ -1,6 +1,5 @@
 // make_icon SIZE OUT.png [TEXTURE.png]: paints the game's icon from the ball's surface picture.
 #include "icon.h"
-#include "png_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +19,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_icon: cannot read %s\n", argv[3]);
         return 1;
     }
-    if (!WritePng(argv[2], PaintBallIcon(texture, size))) {
+    const IconPicture icon = PaintBallIcon(texture, size);
+    if (!WritePng(argv[2], icon.width, icon.height, true, icon.rgba.data())) {
         std::fprintf(stderr, "make_icon: cannot write %s\n", argv[2]);
         return 1;
     }

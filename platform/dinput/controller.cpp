@@ -10,16 +10,16 @@ namespace dinput {
 namespace {
 
 // Instance GUIDs of controllers: a fixed tag with SDL's joystick instance id.
-constexpr uint32_t kInstanceTag = 0x53444C32;
+constexpr uint32_t INSTANCE_TAG = 0x53444C32;
 
 GUID InstanceGuid(SDL_JoystickID id) {
-    GUID guid{kInstanceTag, 0x4A53, 0x0001, {}};
+    GUID guid{INSTANCE_TAG, 0x4A53, 0x0001, {}};
     std::memcpy(guid.Data4, &id, sizeof id);
     return guid;
 }
 
 bool InstanceIdOf(REFGUID guid, SDL_JoystickID* id) {
-    if (guid.Data1 != kInstanceTag || guid.Data2 != 0x4A53 || guid.Data3 != 0x0001)
+    if (guid.Data1 != INSTANCE_TAG || guid.Data2 != 0x4A53 || guid.Data3 != 0x0001)
         return false;
     std::memcpy(id, guid.Data4, sizeof *id);
     return true;
@@ -39,17 +39,17 @@ struct Axis {
     SDL_GameControllerAxis sdl;
     const char* name;
 };
-const Axis kAxes[] = {
+const Axis AXES[] = {
     {offsetof(DIJOYSTATE2, lX), SDL_CONTROLLER_AXIS_LEFTX, "X Axis"},
     {offsetof(DIJOYSTATE2, lY), SDL_CONTROLLER_AXIS_LEFTY, "Y Axis"},
     {offsetof(DIJOYSTATE2, lZ), SDL_CONTROLLER_AXIS_RIGHTY, "Z Axis"},
     {offsetof(DIJOYSTATE2, lRz), SDL_CONTROLLER_AXIS_RIGHTX, "Z Rotation"},
 };
-constexpr int kAxisCount = sizeof kAxes / sizeof kAxes[0];
+constexpr int AXIS_COUNT = sizeof AXES / sizeof AXES[0];
 
 // Buttons keep SDL's order, so the south face button is 0 and the east one 1.
-constexpr DWORD kButtonOffset = offsetof(DIJOYSTATE2, rgbButtons);
-constexpr int kButtonCount = SDL_CONTROLLER_BUTTON_MAX;
+constexpr DWORD BUTTON_OFFSET = offsetof(DIJOYSTATE2, rgbButtons);
+constexpr int BUTTON_COUNT = SDL_CONTROLLER_BUTTON_MAX;
 static_assert(DIJOY_BUTTON_START == SDL_CONTROLLER_BUTTON_START, "Start's place");
 
 DWORD AxisType(int axis) {
@@ -87,8 +87,10 @@ bool Names(const DIPROPHEADER& header, DWORD offset, DWORD type) {
 }
 
 // A game controller read through SDL's controller mapping. Its state is
-// refreshed by Poll. An unplugged controller stays gone: plugged in again it
-// is a new device with an instance GUID of its own.
+// refreshed by Poll.
+// Departure: controllers come and go while the game runs, as USB pads do: an
+// unplugged one answers as lost and then as unplugged, and stays gone;
+// plugged in again it is a new device with an instance GUID of its own.
 class Controller : public Device {
   public:
     explicit Controller(SDL_GameController* controller)
@@ -104,19 +106,19 @@ class Controller : public Device {
         const bool buttons = flags == DIDFT_ALL || (flags & DIDFT_BUTTON);
         DIDEVICEOBJECTINSTANCEA object{};
         object.dwSize = sizeof object;
-        for (int i = 0; axes && i < kAxisCount; ++i) {
+        for (int i = 0; axes && i < AXIS_COUNT; ++i) {
             if (!HasAxis(i))
                 continue;
-            object.dwOfs = kAxes[i].offset;
+            object.dwOfs = AXES[i].offset;
             object.dwType = AxisType(i);
-            std::snprintf(object.tszName, sizeof object.tszName, "%s", kAxes[i].name);
+            std::snprintf(object.tszName, sizeof object.tszName, "%s", AXES[i].name);
             if (callback(&object, ref) == DIENUM_STOP)
                 return DI_OK;
         }
-        for (int b = 0; buttons && b < kButtonCount; ++b) {
+        for (int b = 0; buttons && b < BUTTON_COUNT; ++b) {
             if (!HasButton(b))
                 continue;
-            object.dwOfs = kButtonOffset + static_cast<DWORD>(b);
+            object.dwOfs = BUTTON_OFFSET + static_cast<DWORD>(b);
             object.dwType = ButtonType(b);
             std::snprintf(object.tszName, sizeof object.tszName, "Button %d", b);
             if (callback(&object, ref) == DIENUM_STOP)
@@ -139,8 +141,8 @@ class Controller : public Device {
         // An axis the controller lacks has no range: naming it finds no
         // object, and a range for the whole device passes it by.
         bool found = false;
-        for (int i = 0; i < kAxisCount; ++i) {
-            if (HasAxis(i) && Names(*header, kAxes[i].offset, AxisType(i))) {
+        for (int i = 0; i < AXIS_COUNT; ++i) {
+            if (HasAxis(i) && Names(*header, AXES[i].offset, AxisType(i))) {
                 ranges_[i] = Range{range->lMin, range->lMax};
                 found = true;
             }
@@ -156,7 +158,7 @@ class Controller : public Device {
     }
 
   private:
-    bool HasAxis(int i) const { return SDL_GameControllerHasAxis(controller_, kAxes[i].sdl); }
+    bool HasAxis(int i) const { return SDL_GameControllerHasAxis(controller_, AXES[i].sdl); }
     bool HasButton(int b) const {
         return SDL_GameControllerHasButton(controller_, static_cast<SDL_GameControllerButton>(b));
     }
@@ -169,16 +171,16 @@ class Controller : public Device {
     // and a missing button reads up.
     void Read(void* data) override {
         DIJOYSTATE2 state{};
-        for (int i = 0; i < kAxisCount; ++i) {
+        for (int i = 0; i < AXIS_COUNT; ++i) {
             if (!HasAxis(i))
                 continue;
             const LONG value =
-                Scale(SDL_GameControllerGetAxis(controller_, kAxes[i].sdl), ranges_[i]);
-            std::memcpy(reinterpret_cast<char*>(&state) + kAxes[i].offset, &value, sizeof value);
+                Scale(SDL_GameControllerGetAxis(controller_, AXES[i].sdl), ranges_[i]);
+            std::memcpy(reinterpret_cast<char*>(&state) + AXES[i].offset, &value, sizeof value);
         }
         for (DWORD& pov : state.rgdwPOV)
             pov = 0xFFFFFFFFu; // centred
-        for (int b = 0; b < kButtonCount; ++b) {
+        for (int b = 0; b < BUTTON_COUNT; ++b) {
             const auto button = static_cast<SDL_GameControllerButton>(b);
             state.rgbButtons[b] = SDL_GameControllerGetButton(controller_, button) ? 0x80 : 0;
         }
@@ -187,14 +189,14 @@ class Controller : public Device {
 
     void Count(DIDEVCAPS& caps) const override {
         caps.dwFlags |= DIDC_POLLEDDEVICE;
-        for (int i = 0; i < kAxisCount; ++i)
+        for (int i = 0; i < AXIS_COUNT; ++i)
             caps.dwAxes += HasAxis(i) ? 1 : 0;
-        for (int b = 0; b < kButtonCount; ++b)
+        for (int b = 0; b < BUTTON_COUNT; ++b)
             caps.dwButtons += HasButton(b) ? 1 : 0;
     }
 
     SDL_GameController* controller_;
-    Range ranges_[kAxisCount];
+    Range ranges_[AXIS_COUNT];
 };
 
 } // namespace

@@ -110,8 +110,9 @@ HRESULT Device::SetCooperativeLevel(HWND window, DWORD flags) {
         return DIERR_INVALIDPARAM;
     if (acquired_)
         return DIERR_ACQUIRED;
-    // Exclusive access changes nothing else: the pointer is never captured
-    // or hidden by it, and DISCL_NOWINKEY has nothing to hold back.
+    // Departure: exclusive access never captures or hides the pointer, which
+    // stays free to leave a desktop window; DISCL_NOWINKEY has nothing to
+    // hold back.
     window_ = window;
     level_ = flags;
     return DI_OK;

@@ -27,6 +27,8 @@ struct GUID {
     uint8_t Data4[8];
 };
 typedef const GUID& REFGUID;
+// directinput.cpp defines the comparison, the GUIDs and data formats declared
+// here, and DirectInput8Create.
 bool operator==(const GUID& a, const GUID& b);
 inline bool operator!=(const GUID& a, const GUID& b) {
     return !(a == b);

@@ -8,8 +8,12 @@
 
 namespace dinput {
 
+// scancodes.cpp
+
 // The DirectInput scan code of an SDL key, 0 when the key has none.
 uint8_t ScanCodeOf(SDL_Scancode key);
+
+// device.cpp
 
 // Whether the window exists and has the keyboard focus.
 bool HasInputFocus(HWND window);
@@ -58,8 +62,11 @@ class Device : public IDirectInputDevice8A {
     bool acquired_ = false;
 };
 
+// keyboard.cpp and mouse.cpp
 IDirectInputDevice8A* NewKeyboard();
 IDirectInputDevice8A* NewMouse();
+
+// controller.cpp
 
 // Game controllers: those with an SDL game-controller mapping, listed in the
 // order they were attached.
@@ -67,6 +74,8 @@ bool EnsureControllers();
 HRESULT EnumControllers(LPDIENUMDEVICESCALLBACKA callback, void* ref);
 // The controller an instance GUID from EnumControllers names, or null.
 IDirectInputDevice8A* OpenController(REFGUID instance);
+
+// mappings.cpp
 
 // Adds the mappings of the gamecontrollerdb.txt in `programFolder` (may be
 // null), then of the files named by SDL_GAMECONTROLLERCONFIG_FILE and

@@ -8,8 +8,8 @@ namespace dinput {
 namespace {
 
 // The system keyboard: 256 bytes by scan code, 0x80 for a key that is down.
-// A key pressed and released between two reads still reads down once, so a
-// quick tap is not lost to the once-per-frame polling.
+// Departure: a key pressed and released between two reads still reads down
+// once, so a quick tap is not lost to the once-per-frame polling.
 class Keyboard : public Device {
   public:
     Keyboard() : Device(c_dfDIKeyboard, DI8DEVTYPE_KEYBOARD) { SDL_AddEventWatch(Watch, this); }

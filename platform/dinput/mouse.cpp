@@ -3,7 +3,7 @@
 namespace dinput {
 namespace {
 
-constexpr LONG kWheelStep = 120; // one notch of the wheel
+constexpr LONG WHEEL_STEP = 120; // one notch of the wheel
 
 // The system mouse: motion and wheel since the previous read, gathered from
 // SDL's motion events, and four buttons. The pointer is never grabbed nor
@@ -24,7 +24,7 @@ class Mouse : public Device {
         } else if (event->type == SDL_MOUSEWHEEL) {
             const LONG notches =
                 event->wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event->wheel.y : event->wheel.y;
-            mouse->moved_.lZ += notches * kWheelStep;
+            mouse->moved_.lZ += notches * WHEEL_STEP;
         }
         return 0;
     }

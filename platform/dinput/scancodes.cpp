@@ -10,7 +10,7 @@ namespace {
 // the board (the ISO hash key and backslash, Print Screen and SysRq) share a
 // code, and so do the names one key gets from different systems: X calls the
 // browser's Stop key Cancel, and its mute key Mute rather than AudioMute.
-const std::pair<SDL_Scancode, uint8_t> kKeys[] = {
+const std::pair<SDL_Scancode, uint8_t> KEYS[] = {
     {SDL_SCANCODE_ESCAPE, DIK_ESCAPE},
     {SDL_SCANCODE_1, DIK_1},
     {SDL_SCANCODE_2, DIK_2},
@@ -157,7 +157,7 @@ const std::pair<SDL_Scancode, uint8_t> kKeys[] = {
 uint8_t ScanCodeOf(SDL_Scancode key) {
     static const std::array<uint8_t, SDL_NUM_SCANCODES> table = [] {
         std::array<uint8_t, SDL_NUM_SCANCODES> t{};
-        for (const auto& [sdl, code] : kKeys)
+        for (const auto& [sdl, code] : KEYS)
             t[sdl] = code;
         return t;
     }();

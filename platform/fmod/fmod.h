@@ -14,10 +14,17 @@
 // An open music stream: a decodable file and the loop mode it was opened with.
 struct FSOUND_STREAM;
 
+// system.cpp: the audio device.
+
 // Opens the audio device at mixrate Hz, 16-bit stereo. The game ignores the
 // result; without a device every later call does nothing and the game is
 // silent. The channel count and flags change nothing here.
 signed char FSOUND_Init(int mixrate, int maxsoftwarechannels, unsigned int flags);
+
+// What a test reads back: the rate the device was opened at (0 with no device).
+int FSOUND_GetOutputRate();
+
+// stream.cpp: music streams and the channel they play on.
 
 // Opens a file SDL_mixer can decode (MP3, OGG, FLAC, WAV...) as a stream.
 // offset and length must be 0 (the whole file). Returns null when the sound
@@ -34,9 +41,7 @@ int FSOUND_Stream_Play(int channel, FSOUND_STREAM* stream);
 // Sets a channel's volume, 0 to 255. Channel -1 means the stream started last.
 signed char FSOUND_SetVolume(int channel, int vol);
 
-// What a test reads back: the mode a stream was opened with, a channel's
-// volume (0 to 255; -1 means the stream started last), and the rate the
-// device was opened at (0 with no device).
+// What a test reads back: the mode a stream was opened with and a channel's
+// volume (0 to 255; -1 means the stream started last).
 unsigned int FSOUND_Stream_GetMode(FSOUND_STREAM* stream);
 int FSOUND_GetVolume(int channel);
-int FSOUND_GetOutputRate();

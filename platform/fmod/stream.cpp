@@ -14,11 +14,11 @@ struct FSOUND_STREAM {
 
 namespace {
 // SDL_mixer has one music channel; it is channel 0 here.
-constexpr int kMusicChannel = 0;
+constexpr int MUSIC_CHANNEL = 0;
 int musicVolume = 255;
 
 bool IsMusicChannel(int channel) {
-    return channel == FSOUND_FREE || channel == kMusicChannel;
+    return channel == FSOUND_FREE || channel == MUSIC_CHANNEL;
 }
 
 // Every stream opened, kept until the process ends as the sound library keeps
@@ -47,7 +47,7 @@ int FSOUND_Stream_Play(int, FSOUND_STREAM* stream) {
     const int plays = (stream->mode & FSOUND_LOOP_NORMAL) ? -1 : 1;
     if (Mix_PlayMusic(stream->music, plays) != 0)
         return -1;
-    return kMusicChannel;
+    return MUSIC_CHANNEL;
 }
 
 signed char FSOUND_SetVolume(int channel, int vol) {

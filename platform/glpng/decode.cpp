@@ -9,12 +9,14 @@
 namespace glpng {
 namespace {
 
-constexpr int kSignatureBytes = 8;
-// Mesa's software renderer takes textures up to this side, as do most GL
-// drivers; a header claiming more is refused as soon as it is read.
-constexpr png_uint_32 kMaxSide = 16384;
+constexpr int SIGNATURE_BYTES = 8;
+// Departure: a header claiming more than 16384 pixels a side, or more pixels
+// than its compressed data can hold, is refused before anything is allocated,
+// so that a damaged picture cannot exhaust memory. Mesa's software renderer
+// takes textures up to this side, as do most GL drivers.
+constexpr png_uint_32 MAX_SIDE = 16384;
 // Deflate never packs more than about 1032 bytes into one.
-constexpr double kMaxDeflateRatio = 1032.0;
+constexpr double MAX_DEFLATE_RATIO = 1032.0;
 
 // libpng's default handlers print; missing or broken images degrade quietly.
 [[noreturn]] void OnError(png_structp png, png_const_charp) {
@@ -45,8 +47,8 @@ bool Decode(FILE* file, long fileSize, SizeCheck accepts, Image* image) {
     }
 
     png_init_io(png, file);
-    png_set_sig_bytes(png, kSignatureBytes);
-    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_sig_bytes(png, SIGNATURE_BYTES);
+    png_set_user_limits(png, MAX_SIDE, MAX_SIDE);
     // Only the critical chunks and tRNS make the texels; every other chunk is
     // read past without being stored. Kept, a text, suggested-palette or
     // calibration chunk gets a buffer as long as its header claims, allocated
@@ -62,7 +64,7 @@ bool Decode(FILE* file, long fileSize, SizeCheck accepts, Image* image) {
     // A header claiming more rows than the file could hold is refused before
     // their buffer is allocated.
     if (static_cast<double>(png_get_rowbytes(png, info)) * height >
-        static_cast<double>(fileSize) * kMaxDeflateRatio)
+        static_cast<double>(fileSize) * MAX_DEFLATE_RATIO)
         png_error(png, "image data too short");
 
     // Everything becomes 8-bit RGB, or RGBA when the file has alpha or tRNS.
@@ -132,16 +134,16 @@ bool ReadPng(const char* filename, SizeCheck accepts, Image* image) {
     FILE* file = std::fopen(filename, "rb");
     if (!file)
         return false;
-    png_byte signature[kSignatureBytes];
+    png_byte signature[SIGNATURE_BYTES];
     long fileSize = -1;
     struct stat s {};
     const bool stamped = fstat(fileno(file), &s) == 0;
     if (std::fseek(file, 0, SEEK_END) == 0)
         fileSize = std::ftell(file);
-    const bool isPng = stamped && fileSize >= kSignatureBytes &&
+    const bool isPng = stamped && fileSize >= SIGNATURE_BYTES &&
                        std::fseek(file, 0, SEEK_SET) == 0 &&
-                       std::fread(signature, 1, kSignatureBytes, file) == kSignatureBytes &&
-                       png_sig_cmp(signature, 0, kSignatureBytes) == 0;
+                       std::fread(signature, 1, SIGNATURE_BYTES, file) == SIGNATURE_BYTES &&
+                       png_sig_cmp(signature, 0, SIGNATURE_BYTES) == 0;
     Image decoded;
     const bool ok = isPng && Decode(file, fileSize, accepts, &decoded);
     std::fclose(file);

@@ -18,10 +18,10 @@ namespace {
 
 // Decoded ahead only up to this size; a larger image is left to pngBind,
 // which asks the GL for its limit before allocating the pixels.
-constexpr png_uint_32 kAheadMaxSide = 4096;
+constexpr png_uint_32 AHEAD_MAX_SIDE = 4096;
 
 bool AheadAccepts(png_uint_32 width, png_uint_32 height, int) {
-    return width <= kAheadMaxSide && height <= kAheadMaxSide;
+    return width <= AHEAD_MAX_SIDE && height <= AHEAD_MAX_SIDE;
 }
 
 struct Entry {
@@ -122,6 +122,9 @@ bool TakeDecodedAhead(const char* filename, Image* image) {
 
 } // namespace glpng
 
+// Departure: the pictures are decoded on a background thread ahead of the
+// loads, so that start-up waits mostly for the uploads; each load still gives
+// what the file holds when it is made.
 void pngDecodeAhead(const char* const* filenames, int count) {
     glpng::Queue& q = glpng::TheQueue();
     std::lock_guard<std::mutex> lock(q.mutex);

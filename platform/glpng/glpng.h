@@ -27,6 +27,8 @@ struct pngInfo {
 unsigned int pngBind(const char* filename, int mipmap, int trans, pngInfo* info, int wrapst,
                      int minfilter, int magfilter);
 
+// decode_ahead.cpp
+
 // Starts decoding these files on a background thread, so that the pngBind
 // calls that later load them, in any order, mostly only upload. What they
 // load is the same as without it: a file changed since it was read is read

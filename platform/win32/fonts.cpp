@@ -21,7 +21,7 @@ namespace {
 
 // What a font handle stands for: one face of one file, at one size.
 struct PlatformFont : PlatformGdiObject {
-    PlatformFont() : PlatformGdiObject(Font) {}
+    PlatformFont() : PlatformGdiObject(FONT) {}
     std::string file;
     int index = 0;
     FT_F26Dot6 emSize = 0; // em height in 26.6 pixels
@@ -37,19 +37,19 @@ std::vector<std::unique_ptr<PlatformFont>>& Fonts() {
 
 // Chancery faces in the style of the game's calligraphic face, tried in this
 // order when the face asked for is not installed.
-const char* const kLookAlikes[] = {"Z003", "URW Chancery L", "TeX Gyre Chorus"};
+const char* const LOOK_ALIKES[] = {"Z003", "URW Chancery L", "TeX Gyre Chorus"};
 
-constexpr int kDefaultCellHeight = 16;
-// The largest cell or em height a font is made at. A glyph bitmap grows with
-// the square of the height, so a larger one would build display lists of
-// hundreds of megabytes; no screen needs characters that tall.
-constexpr int kMaxHeight = 2048;
+constexpr int DEFAULT_CELL_HEIGHT = 16;
+// Departure: no font is made beyond this cell or em height. A glyph bitmap
+// grows with the square of the height, so a larger one would build display
+// lists of hundreds of megabytes; no screen needs characters that tall.
+constexpr int MAX_HEIGHT = 2048;
 
 // Synthetic bold widens each stroke by this fraction of the em, and not at
 // all when that is under half a pixel (26.6 units): a 1-bit glyph would only
 // smudge.
-constexpr int kEmboldenDivisor = 28;
-constexpr FT_Pos kEmboldenMinimum = 32;
+constexpr int EMBOLDEN_DIVISOR = 28;
+constexpr FT_Pos EMBOLDEN_MINIMUM = 32;
 
 // One FreeType face with its own library, released together.
 class Face {
@@ -77,7 +77,7 @@ class Face {
         return FT_IS_SCALABLE(face_);
     }
 
-    FT_Face get() const { return face_; }
+    FT_Face Get() const { return face_; }
 
   private:
     FT_Library library_ = nullptr;
@@ -166,7 +166,7 @@ std::vector<Candidate> Preferred(const char* faceName, bool bold) {
     Candidate found;
     if (faceName && FindFamily(faceName, bold, &found))
         candidates.push_back(found);
-    for (const char* family : kLookAlikes) {
+    for (const char* family : LOOK_ALIKES) {
         if (FindFamily(family, bold, &found))
             candidates.push_back(found);
     }
@@ -235,16 +235,16 @@ HFONT MakeFont(const Candidate& candidate, int height, bool bold) {
     Face face;
     if (!face.Open(candidate.file, candidate.index))
         return nullptr;
-    const FT_F26Dot6 pixels = height == 0 ? kDefaultCellHeight : std::abs(height);
+    const FT_F26Dot6 pixels = height == 0 ? DEFAULT_CELL_HEIGHT : std::abs(height);
     auto font = std::make_unique<PlatformFont>();
     font->file = candidate.file;
     font->index = candidate.index;
     font->embolden = bold && !candidate.bold;
     // A cell height scales the em so that ascent plus descent fill the cell.
     font->emSize =
-        height < 0 ? pixels * 64 : pixels * 64 * face.get()->units_per_EM / CellUnits(face.get());
+        height < 0 ? pixels * 64 : pixels * 64 * face.Get()->units_per_EM / CellUnits(face.Get());
     // A face whose cell is a sliver of its em would need an em beyond the limit.
-    if (font->emSize > FT_F26Dot6{kMaxHeight} * 64)
+    if (font->emSize > FT_F26Dot6{MAX_HEIGHT} * 64)
         return nullptr;
     Fonts().push_back(std::move(font));
     return Fonts().back().get();
@@ -255,7 +255,7 @@ HFONT MakeFont(const Candidate& candidate, int height, bool bold) {
 HFONT CreateFontA(int height, int, int, int, int weight, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
                   DWORD, DWORD, LPCSTR faceName) {
     // Heights beyond the limit either way, INT_MIN among them, make no font.
-    if (seam::Enter("CreateFontA") || height < -kMaxHeight || height > kMaxHeight)
+    if (seam::Enter("CreateFontA") || height < -MAX_HEIGHT || height > MAX_HEIGHT)
         return nullptr;
     const bool bold = weight >= 600;
     for (const Candidate& candidate : Preferred(faceName, bold)) {
@@ -279,18 +279,18 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 
 BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase) {
     if (seam::Enter("wglUseFontBitmapsA") || !dc || !dc->selected ||
-        dc->selected->kind != PlatformGdiObject::Font)
+        dc->selected->kind != PlatformGdiObject::FONT)
         return FALSE;
     const auto* font = static_cast<const PlatformFont*>(dc->selected);
     Face face;
     if (!face.Open(font->file, font->index) ||
-        FT_Set_Char_Size(face.get(), 0, font->emSize, 72, 72) != 0)
+        FT_Set_Char_Size(face.Get(), 0, font->emSize, 72, 72) != 0)
         return FALSE;
     // Latin-1 codes are Unicode code points; a face without a Unicode map
     // keeps the map it has.
-    FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE);
-    const FT_Pos strength = font->emSize / kEmboldenDivisor;
-    const FT_Pos embolden = font->embolden && strength >= kEmboldenMinimum ? strength : 0;
+    FT_Select_Charmap(face.Get(), FT_ENCODING_UNICODE);
+    const FT_Pos strength = font->emSize / EMBOLDEN_DIVISOR;
+    const FT_Pos embolden = font->embolden && strength >= EMBOLDEN_MINIMUM ? strength : 0;
 
     // The glyph bits are unpacked when each list is compiled: tight rows.
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
@@ -302,7 +302,7 @@ BOOL wglUseFontBitmapsA(HDC dc, DWORD first, DWORD count, DWORD listBase) {
     glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
     GlyphBitmap glyph;
     for (DWORD i = 0; i < count; ++i) {
-        RenderGlyph(face.get(), first + i, embolden, &glyph);
+        RenderGlyph(face.Get(), first + i, embolden, &glyph);
         glNewList(listBase + i, GL_COMPILE);
         glBitmap(glyph.width, glyph.height, glyph.xorig, glyph.yorig, glyph.advance, 0.0f,
                  glyph.bits.data());

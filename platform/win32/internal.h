@@ -8,7 +8,7 @@
 #include <string>
 
 struct PlatformGdiObject {
-    enum Kind { Icon, Cursor, Font } kind;
+    enum Kind { ICON, CURSOR, FONT } kind;
     explicit PlatformGdiObject(Kind k) : kind(k) {}
 };
 
@@ -38,12 +38,26 @@ struct PlatformGLContext {
 
 namespace win32 {
 
+// video.cpp
+
 // Brings up SDL's video once; false (with one message on standard error) when
 // there is no display to open.
 bool EnsureVideo();
 
+// Whether ChangeDisplaySettingsA asked for full screen: applied to the next
+// window created with the pop-up style.
+bool& FullscreenRequest();
+
+// classes.cpp
+
 // The window procedure registered for a class name, or null.
 WNDPROC ClassProcedure(LPCSTR className);
+
+// Adds `change` to the cursor's show count and shows or hides the cursor by
+// it (shown while 0 or more); returns the new count.
+int CountCursor(int change);
+
+// window.cpp
 
 // The window the layer currently owns, or null; the game opens one at a time.
 PlatformWindow* CurrentWindow();
@@ -53,13 +67,12 @@ void SetCurrentWindow(PlatformWindow* window);
 // for messages it sends rather than posts.
 LRESULT SendToWindow(PlatformWindow* window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Whether ChangeDisplaySettingsA asked for full screen: applied to the next
-// window created with the pop-up style.
-bool& FullscreenRequest();
+// Frame width added around the client area of an overlapped window.
+constexpr int FRAME_SIDE = 8;
+constexpr int FRAME_TOP = 31;
+constexpr int FRAME_BOTTOM = 8;
 
-// Adds `change` to the cursor's show count and shows or hides the cursor by
-// it (shown while 0 or more); returns the new count.
-int CountCursor(int change);
+// fullscreen.cpp
 
 // Puts a window in or out of full screen on the desktop's own mode; the
 // cursor hides over a full-screen window. False when the system refuses.
@@ -73,10 +86,5 @@ void ToggleFullscreen(PlatformWindow* window);
 bool KeyHeldForShortcut(SDL_Scancode key);
 // Starts following the keys Alt+Enter holds; called once video is up.
 void WatchShortcutKeys();
-
-// Frame width added around the client area of an overlapped window.
-constexpr int kFrameSide = 8;
-constexpr int kFrameTop = 31;
-constexpr int kFrameBottom = 8;
 
 } // namespace win32

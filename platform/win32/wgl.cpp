@@ -1,6 +1,22 @@
 #include "platform/seam.h"
 #include "platform/win32/internal.h"
 
+int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd) {
+    if (seam::Enter("ChoosePixelFormat") || !dc || !pfd)
+        return 0;
+    const DWORD needed = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
+    if ((pfd->dwFlags & needed) != needed || pfd->iPixelType != PFD_TYPE_RGBA)
+        return 0;
+    return 1; // the one double-buffered RGBA format with a depth buffer
+}
+
+BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
+    if (seam::Enter("SetPixelFormat") || !dc || format != 1 || dc->pixelFormat != 0)
+        return FALSE;
+    dc->pixelFormat = format;
+    return TRUE;
+}
+
 HGLRC wglCreateContext(HDC dc) {
     if (seam::Enter("wglCreateContext") || !dc || !dc->window || dc->pixelFormat == 0)
         return nullptr;

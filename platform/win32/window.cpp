@@ -14,11 +14,6 @@ void SetCurrentWindow(PlatformWindow* window) {
     g_window = window;
 }
 
-bool& FullscreenRequest() {
-    static bool wanted = false;
-    return wanted;
-}
-
 LRESULT SendToWindow(PlatformWindow* window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!window || !window->proc)
         return 0;
@@ -27,53 +22,14 @@ LRESULT SendToWindow(PlatformWindow* window, UINT message, WPARAM wParam, LPARAM
 
 } // namespace win32
 
-// Departure: full screen is a borderless window on the desktop's own mode,
-// with the game's frame scaled into it, not a switch to a 640 x 480 mode that
-// today's displays rarely offer; so the request succeeds whenever the desktop
-// can be read.
-LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD) {
-    if (seam::Enter("ChangeDisplaySettingsA"))
-        return DISP_CHANGE_FAILED;
-    bool& wanted = win32::FullscreenRequest();
-    PlatformWindow* window = win32::CurrentWindow();
-    if (!mode) {
-        // Back to the desktop mode, that is back to a window.
-        wanted = false;
-        if (window)
-            win32::SetFullscreen(window, false);
-        return DISP_CHANGE_SUCCESSFUL;
-    }
-    SDL_DisplayMode desktop;
-    if (!win32::EnsureVideo() || SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 ||
-        desktop.h <= 0)
-        return DISP_CHANGE_FAILED;
-    wanted = true;
-    if (window && !win32::SetFullscreen(window, true))
-        return DISP_CHANGE_FAILED;
-    return DISP_CHANGE_SUCCESSFUL;
-}
-
-int win32::CountCursor(int change) {
-    static int counter = 0; // the cursor shows while the counter is 0 or more
-    counter += change;
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        SDL_ShowCursor(counter >= 0 ? SDL_ENABLE : SDL_DISABLE);
-    return counter;
-}
-
-int ShowCursor(BOOL show) {
-    seam::Enter("ShowCursor");
-    return win32::CountCursor(show ? 1 : -1);
-}
-
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD) {
     if (seam::Enter("AdjustWindowRectEx") || !rect)
         return FALSE;
     if (!(style & WS_POPUP) && (style & WS_CAPTION)) {
-        rect->left -= win32::kFrameSide;
-        rect->right += win32::kFrameSide;
-        rect->top -= win32::kFrameTop;
-        rect->bottom += win32::kFrameBottom;
+        rect->left -= win32::FRAME_SIDE;
+        rect->right += win32::FRAME_SIDE;
+        rect->top -= win32::FRAME_TOP;
+        rect->bottom += win32::FRAME_BOTTOM;
     }
     return TRUE;
 }
@@ -90,8 +46,8 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, in
     const bool popup = (style & WS_POPUP) != 0;
     int clientW = width, clientH = height;
     if (!popup && (style & WS_CAPTION)) {
-        clientW -= 2 * win32::kFrameSide;
-        clientH -= win32::kFrameTop + win32::kFrameBottom;
+        clientW -= 2 * win32::FRAME_SIDE;
+        clientH -= win32::FRAME_TOP + win32::FRAME_BOTTOM;
     }
     if (clientW <= 0 || clientH <= 0)
         return nullptr;
@@ -113,8 +69,8 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR windowName, DWORD style, in
     int windowW = clientW, windowH = clientH;
     SDL_Rect usable;
     if (scaled && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        const int k = win32::WholeMultiple(clientW, clientH, usable.w - 2 * win32::kFrameSide,
-                                           usable.h - win32::kFrameTop - win32::kFrameBottom);
+        const int k = win32::WholeMultiple(clientW, clientH, usable.w - 2 * win32::FRAME_SIDE,
+                                           usable.h - win32::FRAME_TOP - win32::FRAME_BOTTOM);
         windowW = k * clientW;
         windowH = k * clientH;
     }
@@ -191,20 +147,4 @@ int ReleaseDC(HWND window, HDC dc) {
     if (seam::Enter("ReleaseDC") || !window || dc != &window->dc)
         return 0;
     return 1;
-}
-
-int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd) {
-    if (seam::Enter("ChoosePixelFormat") || !dc || !pfd)
-        return 0;
-    const DWORD needed = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
-    if ((pfd->dwFlags & needed) != needed || pfd->iPixelType != PFD_TYPE_RGBA)
-        return 0;
-    return 1; // the one double-buffered RGBA format with a depth buffer
-}
-
-BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {
-    if (seam::Enter("SetPixelFormat") || !dc || format != 1 || dc->pixelFormat != 0)
-        return FALSE;
-    dc->pixelFormat = format;
-    return TRUE;
 }

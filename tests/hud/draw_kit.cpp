@@ -146,4 +146,14 @@ float EndOfText(float x, float y, int font, const char* first, const char* secon
     return RasterPosition().x;
 }
 
+bool Lit(kit::Rgb c) {
+    return c.r > 0 || c.g > 0 || c.b > 0;
+}
+
+float EndOfText(unsigned int base, const char* text, float x, float y) {
+    glRasterPos2f(x, y);
+    FontsMgr->PrintString(base, text);
+    return RasterPosition().x;
+}
+
 } // namespace hudtest

@@ -80,4 +80,11 @@ bool Is(kit::Rgb a, kit::Rgb b);
 int HudX(float x);
 int HudY(float y);
 
+// Whether a pixel is anything but black.
+bool Lit(kit::Rgb c);
+
+// Where the raster position ends after printing `text` with the font whose
+// display lists start at `base`, from (x, y).
+float EndOfText(unsigned int base, const char* text, float x = 10.0f, float y = 100.0f);
+
 } // namespace hudtest

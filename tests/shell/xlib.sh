@@ -1,46 +1,8 @@
 # Helpers for end-to-end tests that drive the real game under a private Xvfb.
 # Every wait is bounded.
 
-# start_x WIDTHxHEIGHT: starts an X server on a free display and exports DISPLAY.
-start_x() {
-    local size=$1 fdfile n
-    fdfile=$(mktemp)
-    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 100); do
-        n=$(head -1 "$fdfile" 2>/dev/null)
-        if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-            rm -f "$fdfile"
-            export DISPLAY=:$n
-            return 0
-        fi
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    rm -f "$fdfile"
-    echo "could not start Xvfb" >&2
-    return 1
-}
-
-# start_wm: runs a window manager (openbox) on the X server, as a desktop has:
-# full screen, maximising and resizing by the player need one.
-start_wm() {
-    openbox >/dev/null 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-        sleep 0.1
-    done
-    echo "the window manager did not start" >&2
-    return 1
-}
-
-stop_x() {
-    [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
-    [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
-    return 0
-}
+# start_x, start_wm and stop_x.
+. "$(dirname "${BASH_SOURCE[0]}")/../../tools/xvfb.sh"
 
 # wait_window TITLE [SECONDS]: prints the id of the top-level window with that
 # title (message boxes included) once it exists.

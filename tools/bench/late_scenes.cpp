@@ -1,4 +1,3 @@
-// Before any GL header: the platform header defines the calling-convention macros.
 #include "shell/main.h"
 
 #include "tools/bench/late_scenes.h"

@@ -3,6 +3,7 @@
 // one run. A program to run on demand (tools/bench/run.sh), not a test.
 #include "tools/bench/game_run.h"
 #include "tools/bench/late_report.h"
+#include "tools/bench/options.h"
 #include "tools/bench/pacing.h"
 #include "tools/bench/run_plan.h"
 #include "tools/bench/startup.h"
@@ -30,22 +31,13 @@ struct Options {
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (!std::strcmp(argv[i], "--frames") && hasValue)
-            options.frames = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--title-frames") && hasValue)
-            options.titleFrames = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--startup-runs") && hasValue)
-            options.startupRuns = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--scene") && hasValue)
-            options.scene = argv[++i];
-        else if (!std::strcmp(argv[i], "--route") && hasValue)
-            options.route = argv[++i];
-        else
-            return false;
-    }
-    return options.frames > 0 && options.titleFrames > 0 && options.startupRuns > 0;
+    return bench::ParseOptions(argc, argv,
+                               {{"--frames", &options.frames},
+                                {"--title-frames", &options.titleFrames},
+                                {"--startup-runs", &options.startupRuns},
+                                {"--scene", &options.scene},
+                                {"--route", &options.route}}) &&
+           options.frames > 0 && options.titleFrames > 0 && options.startupRuns > 0;
 }
 
 void PrintTable(const std::vector<bench::SceneResult>& results) {

@@ -5,17 +5,16 @@
 // time on and waiting for a CPU, its swaps and their intervals.
 #include "tools/bench/pacing.h"
 
-// Before any GL header: the platform header defines the calling-convention macros.
 #include "shell/main.h"
 
 #include "tools/bench/game_run.h"
+#include "tools/bench/options.h"
 #include "tools/bench/overshoot.h"
 #include "tools/bench/scenes.h"
 #include "tools/bench/timing.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <time.h>
 #include <vector>
@@ -200,18 +199,11 @@ void PrintResults(const std::vector<SceneTotals>& results) {
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (!std::strcmp(argv[i], "--frames") && hasValue)
-            options.frames = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--seconds") && hasValue)
-            options.seconds = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--overshoots") && hasValue)
-            options.overshoots = std::atoi(argv[++i]);
-        else
-            return false;
-    }
-    return options.frames > 0 && options.seconds > 0.0 && options.overshoots > 0;
+    return bench::ParseOptions(argc, argv,
+                               {{"--frames", &options.frames},
+                                {"--seconds", &options.seconds},
+                                {"--overshoots", &options.overshoots}}) &&
+           options.frames > 0 && options.seconds > 0.0 && options.overshoots > 0;
 }
 
 } // namespace

@@ -3,36 +3,26 @@
 # 640 x 480 frame at 640 x 480, 1280 x 960, 1920 x 1080 and 3840 x 2160 (on a
 # 3840 x 2160 Xvfb), then the paced loop in early play at full screen on a
 # 1920 x 1080 Xvfb with a window manager; each in one pass and in the two
-# blits it replaced. BUILD_DIR and BENCH_DISPLAY as for run.sh.
+# blits it replaced. BUILD_DIR as for run.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
-display=${BENCH_DISPLAY:-59}
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target pelegeso_present_bench >/dev/null
 
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null || true' EXIT
+. "$root/tools/xvfb.sh"
+trap stop_x EXIT
 # on_screen SIZE COMMAND...: runs COMMAND on a fresh Xvfb of that size.
 on_screen() {
     local size=$1
     shift
-    Xvfb ":$display" -noreset -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-    pids=($!)
-    for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$display" ] && break
-        sleep 0.05
-    done
-    DISPLAY=":$display" "$@"
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-    wait "${pids[@]}" 2>/dev/null || true
-    pids=()
+    start_x "$size"
+    "$@"
+    stop_x
 }
 with_wm() {
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 1
+    start_wm
     "$@"
 }
 

@@ -9,6 +9,7 @@
 #include "platform/win32/internal.h"
 #include "shell/main.h"
 #include "tools/bench/game_run.h"
+#include "tools/bench/options.h"
 #include "tools/bench/timing.h"
 
 #include <GL/gl.h>
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kFrames = 300;
+constexpr int FRAMES = 300;
 
 struct Window {
     HWND window = nullptr;
@@ -29,7 +30,7 @@ struct Window {
 };
 
 // The two ways the frame can be scaled; the first is what the game uses.
-const char* const kWays[] = {"one pass", "two blits"};
+const char* const WAYS[] = {"one pass", "two blits"};
 
 // A window with an offscreen target; `twoBlits` fails the one-pass program.
 bool Open(Window& w, bool twoBlits) {
@@ -89,7 +90,7 @@ void MeasureSize(bool twoBlits, int width, int height) {
     }
     SDL_SetWindowSize(w.window->sdl, width, height);
     std::vector<double> present, presentCpu, swap;
-    for (int i = 0; i < kFrames + 10; ++i) {
+    for (int i = 0; i < FRAMES + 10; ++i) {
         SDL_PumpEvents();
         glClearColor(static_cast<float>(i % 7) / 7.0f, 0.5f, 0.25f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -111,7 +112,7 @@ void MeasureSize(bool twoBlits, int width, int height) {
                          s = bench::Summarise(swap);
     std::printf("%5d x %-5d %-9s | present %6.2f %6.2f | its processor time %6.2f %6.2f | swap "
                 "%6.2f %6.2f\n",
-                width, height, kWays[twoBlits], p.median, p.p99, c.median, c.p99, s.median, s.p99);
+                width, height, WAYS[twoBlits], p.median, p.p99, c.median, c.p99, s.median, s.p99);
     Close(w);
 }
 
@@ -137,7 +138,7 @@ void MeasurePacedPlay(bool twoBlits) {
             if (frame > 40)
                 intervals.push_back(now - last);
             last = now;
-            return frame < 40 + kFrames;
+            return frame < 40 + FRAMES;
         },
         true);
     for (const std::string& box : boxes)
@@ -145,16 +146,16 @@ void MeasurePacedPlay(bool twoBlits) {
     const bench::Summary s = bench::Summarise(intervals);
     std::printf("\nfull screen %d x %d, %s, early play, paced frame interval: median %.2f ms, "
                 "p99 %.2f ms, mean %.2f ms (%.1f frames a second)\n",
-                w, h, kWays[twoBlits], s.median, s.p99, s.mean, 1000.0 / s.mean);
+                w, h, WAYS[twoBlits], s.median, s.p99, s.mean, 1000.0 / s.mean);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool sizes = argc == 2 && !std::strcmp(argv[1], "--sizes");
-    const bool play = argc >= 2 && argc <= 3 && !std::strcmp(argv[1], "--play");
-    const bool twoBlits = argc == 3 && !std::strcmp(argv[2], "--two-blits");
-    if (!sizes && !(play && (argc == 2 || twoBlits))) {
+    bool sizes = false, play = false, twoBlits = false;
+    const bool parsed = bench::ParseOptions(
+        argc, argv, {{"--sizes", &sizes}, {"--play", &play}, {"--two-blits", &twoBlits}});
+    if (!parsed || sizes == play || (sizes && twoBlits)) {
         std::fprintf(stderr,
                      "usage: %s --sizes | --play [--two-blits] (tools/bench/present.sh runs "
                      "all)\n",
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
     }
     std::printf("load average at start: %s\n", bench::LoadAverage().c_str());
     if (sizes) {
-        std::printf("presenting the 640 x 480 frame, ms (median, p99) of %d frames\n", kFrames);
+        std::printf("presenting the 640 x 480 frame, ms (median, p99) of %d frames\n", FRAMES);
         const int sizes[][2] = {{640, 480}, {1280, 960}, {1920, 1080}, {3840, 2160}};
         for (const auto& size : sizes)
             for (bool way : {false, true})

@@ -32,7 +32,7 @@ double PolyBlep(double t, double dt) {
 } // namespace
 
 double Oscillator::Advance(double hz) {
-    step_ = hz / kRate;
+    step_ = hz / RATE;
     const double current = phase_;
     phase_ += step_;
     if (phase_ >= 1.0)
@@ -56,11 +56,11 @@ double Oscillator::Pulse(double hz, double width) {
 }
 
 double Oscillator::Sine(double hz) {
-    return std::sin(2.0 * kPi * Advance(hz));
+    return std::sin(2.0 * PI * Advance(hz));
 }
 
 Svf::Out Svf::Process(double in, double cutoffHz, double q) {
-    const double g = std::tan(kPi * std::min(cutoffHz, 0.45 * kRate) / kRate);
+    const double g = std::tan(PI * std::min(cutoffHz, 0.45 * RATE) / RATE);
     const double k = 1.0 / q;
     const double a1 = 1.0 / (1.0 + g * (g + k));
     const double a2 = g * a1;

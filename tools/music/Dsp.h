@@ -7,8 +7,8 @@
 
 namespace music {
 
-constexpr int kRate = 44100;
-constexpr double kPi = 3.14159265358979323846;
+constexpr int RATE = 44100;
+constexpr double PI = 3.14159265358979323846;
 
 double MidiToHz(double note);
 

@@ -17,17 +17,17 @@ void PingPongDelay::Process(double& left, double& right) {
 }
 
 namespace {
-constexpr double kCombFeedback = 0.82;
-constexpr double kDamping = 0.25;
-constexpr size_t kCombFrames[] = {1116, 1188, 1277, 1356, 1422, 1491};
-constexpr size_t kAllPassFrames[] = {556, 441, 341, 225};
-constexpr size_t kStereoSpread = 23;
+constexpr double COMB_FEEDBACK = 0.82;
+constexpr double DAMPING = 0.25;
+constexpr size_t COMB_FRAMES[] = {1116, 1188, 1277, 1356, 1422, 1491};
+constexpr size_t ALL_PASS_FRAMES[] = {556, 441, 341, 225};
+constexpr size_t STEREO_SPREAD = 23;
 } // namespace
 
 double Reverb::Comb::Process(double in) {
     const double out = line[at];
-    store = out * (1.0 - kDamping) + store * kDamping;
-    line[at] = in + store * kCombFeedback;
+    store = out * (1.0 - DAMPING) + store * DAMPING;
+    line[at] = in + store * COMB_FEEDBACK;
     at = (at + 1) % line.size();
     return out;
 }
@@ -49,13 +49,13 @@ double Reverb::Channel::Process(double in) {
 }
 
 Reverb::Reverb() {
-    for (size_t frames : kCombFrames) {
+    for (size_t frames : COMB_FRAMES) {
         left_.combs.push_back({std::vector<double>(frames, 0.0)});
-        right_.combs.push_back({std::vector<double>(frames + kStereoSpread, 0.0)});
+        right_.combs.push_back({std::vector<double>(frames + STEREO_SPREAD, 0.0)});
     }
-    for (size_t frames : kAllPassFrames) {
+    for (size_t frames : ALL_PASS_FRAMES) {
         left_.allPasses.push_back({std::vector<double>(frames, 0.0)});
-        right_.allPasses.push_back({std::vector<double>(frames + kStereoSpread, 0.0)});
+        right_.allPasses.push_back({std::vector<double>(frames + STEREO_SPREAD, 0.0)});
     }
 }
 

@@ -7,7 +7,7 @@
 namespace music {
 
 void LoopBuffer::Add(size_t frame, double value, double pan) {
-    const double angle = (pan + 1.0) * 0.25 * kPi;
+    const double angle = (pan + 1.0) * 0.25 * PI;
     AddStereo(frame, value * std::cos(angle), value * std::sin(angle));
 }
 

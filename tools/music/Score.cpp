@@ -15,10 +15,10 @@ namespace {
 }
 
 int PitchClass(char letter) {
-    static const int kClasses[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+    static const int CLASSES[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     if (letter < 'A' || letter > 'G')
         Fail(std::string("note letter ") + letter);
-    return kClasses[letter - 'A'];
+    return CLASSES[letter - 'A'];
 }
 
 // Reads the accidental after a note letter, moving pos past it.
@@ -103,14 +103,14 @@ std::vector<Chord> ParseChords(const std::string& line, double startBeat, double
 }
 
 int ThirdBelow(int pitch) {
-    static const int kScale[] = {0, 2, 4, 5, 7, 9, 11};
+    static const int SCALE[] = {0, 2, 4, 5, 7, 9, 11};
     const int octave = pitch / 12;
     const int pitchClass = pitch % 12;
     for (int degree = 0; degree < 7; ++degree) {
-        if (kScale[degree] == pitchClass) {
+        if (SCALE[degree] == pitchClass) {
             const int target = degree - 2;
-            return target >= 0 ? 12 * octave + kScale[target]
-                               : 12 * (octave - 1) + kScale[target + 7];
+            return target >= 0 ? 12 * octave + SCALE[target]
+                               : 12 * (octave - 1) + SCALE[target + 7];
         }
     }
     Fail("note " + std::to_string(pitch) + " is not in C major");

@@ -14,33 +14,33 @@ namespace {
 
 // The tune is in C major: a four-bar intro, the theme, the theme with a new
 // ending, a bridge, and the theme once more with a bell harmony.
-const char* const kThemeStart = "G4:.5 C5:.5 E5:.5 G5:1 E5:.5 G5:1 | "
+const char* const THEME_START = "G4:.5 C5:.5 E5:.5 G5:1 E5:.5 G5:1 | "
                                 "F5:.5 E5:.5 D5:1 B4:.5 D5:.5 G5:1 | "
                                 "A5:1 G5:.5 E5:.5 C5:1 E5:1 | "
                                 "F5:.5 E5:.5 D5:.5 C5:.5 A4:1 r:1 |";
-const char* const kThemeEndA = "G4:.5 C5:.5 E5:.5 G5:1 A5:.5 G5:1 | "
-                               "B5:1 A5:.5 G5:.5 D5:1 G5:1 | "
-                               "A5:.5 G5:.5 F5:.5 A5:.5 G5:.5 F5:.5 E5:.5 D5:.5 | "
-                               "C5:2 r:1 E4:.5 F4:.5";
-const char* const kThemeEndB = "E5:.5 G5:.5 C6:1 B5:.5 C6:.5 D6:1 | "
-                               "B5:1.5 G5:.5 D5:1 B4:1 | "
-                               "C5:.5 D5:.5 F5:.5 A5:.5 B5:.5 A5:.5 G5:.5 F5:.5 | "
-                               "E5:.5 D5:.5 C5:2 r:1";
-const char* const kBridge = "A5:1.5 C6:.5 A5:1 F5:1 | "
-                            "G5:1.5 B5:.5 D6:1 B5:1 | "
-                            "G5:1 E5:.5 G5:.5 B5:1 G5:1 | "
-                            "A5:3 E5:1 | "
-                            "F5:.5 G5:.5 A5:1 C6:1 A5:1 | "
-                            "B5:.5 A5:.5 G5:1 D5:1 G5:1 | "
-                            "F5:1 E5:.5 D5:.5 A5:1 F5:1 | "
-                            "G5:1 F5:.5 D5:.5 B4:1 r:.5 F4:.5";
+const char* const THEME_END_A = "G4:.5 C5:.5 E5:.5 G5:1 A5:.5 G5:1 | "
+                                "B5:1 A5:.5 G5:.5 D5:1 G5:1 | "
+                                "A5:.5 G5:.5 F5:.5 A5:.5 G5:.5 F5:.5 E5:.5 D5:.5 | "
+                                "C5:2 r:1 E4:.5 F4:.5";
+const char* const THEME_END_B = "E5:.5 G5:.5 C6:1 B5:.5 C6:.5 D6:1 | "
+                                "B5:1.5 G5:.5 D5:1 B4:1 | "
+                                "C5:.5 D5:.5 F5:.5 A5:.5 B5:.5 A5:.5 G5:.5 F5:.5 | "
+                                "E5:.5 D5:.5 C5:2 r:1";
+const char* const BRIDGE = "A5:1.5 C6:.5 A5:1 F5:1 | "
+                           "G5:1.5 B5:.5 D6:1 B5:1 | "
+                           "G5:1 E5:.5 G5:.5 B5:1 G5:1 | "
+                           "A5:3 E5:1 | "
+                           "F5:.5 G5:.5 A5:1 C6:1 A5:1 | "
+                           "B5:.5 A5:.5 G5:1 D5:1 G5:1 | "
+                           "F5:1 E5:.5 D5:.5 A5:1 F5:1 | "
+                           "G5:1 F5:.5 D5:.5 B4:1 r:.5 F4:.5";
 
 // One chord every two beats.
-const char* const kIntroChords = "C C F F C C G G";
-const char* const kThemeChords = "C C G G Am Am F F C C G G F G C C";
-const char* const kBridgeChords = "F F G G Em Em Am Am F F G G Dm Dm G7 G7";
+const char* const INTRO_CHORDS = "C C F F C C G G";
+const char* const THEME_CHORDS = "C C G G Am Am F F C C G G F G C C";
+const char* const BRIDGE_CHORDS = "F F G G Em Em Am Am F F G G Dm Dm G7 G7";
 
-enum class Part { Intro, Theme, Bridge, ThemeHarmony };
+enum class Part { INTRO, THEME, BRIDGE, THEME_HARMONY };
 
 struct Section {
     Part part;
@@ -50,19 +50,19 @@ struct Section {
     const char* chords;
 };
 
-const Section kSections[] = {
-    {Part::Intro, 4, nullptr, nullptr, kIntroChords},
-    {Part::Theme, 8, kThemeStart, kThemeEndA, kThemeChords},
-    {Part::Theme, 8, kThemeStart, kThemeEndB, kThemeChords},
-    {Part::Bridge, 8, kBridge, nullptr, kBridgeChords},
-    {Part::ThemeHarmony, 8, kThemeStart, kThemeEndB, kThemeChords},
+const Section SECTIONS[] = {
+    {Part::INTRO, 4, nullptr, nullptr, INTRO_CHORDS},
+    {Part::THEME, 8, THEME_START, THEME_END_A, THEME_CHORDS},
+    {Part::THEME, 8, THEME_START, THEME_END_B, THEME_CHORDS},
+    {Part::BRIDGE, 8, BRIDGE, nullptr, BRIDGE_CHORDS},
+    {Part::THEME_HARMONY, 8, THEME_START, THEME_END_B, THEME_CHORDS},
 };
 
 size_t FrameAt(double beat) {
-    return static_cast<size_t>(std::llround(beat * kFramesPerBeat));
+    return static_cast<size_t>(std::llround(beat * FRAMES_PER_BEAT));
 }
 double Seconds(double beats) {
-    return beats * kFramesPerBeat / kRate;
+    return beats * FRAMES_PER_BEAT / RATE;
 }
 
 // The octave of pitchClass nearest to centre.
@@ -76,15 +76,15 @@ int Nearest(int pitchClass, int centre) {
 }
 
 struct Buses {
-    LoopBuffer dry{kLoopFrames};
-    LoopBuffer echo{kLoopFrames};
-    LoopBuffer room{kLoopFrames};
+    LoopBuffer dry{LOOP_FRAMES};
+    LoopBuffer echo{LOOP_FRAMES};
+    LoopBuffer room{LOOP_FRAMES};
 };
 
 // Renders one part into its own buffer, then spreads it over the buses.
 template <typename Write>
 void AddPart(Buses& buses, double echoSend, double roomSend, Write write) {
-    LoopBuffer part(kLoopFrames);
+    LoopBuffer part(LOOP_FRAMES);
     write(part);
     buses.dry.Mix(part, 1.0);
     if (echoSend > 0.0)
@@ -104,7 +104,7 @@ void Melody(Buses& buses, const Section& section, double start) {
         for (const Note& n : notes)
             Lead(out, {FrameAt(n.beat), Seconds(n.beats * 0.85), double(n.pitch), 0.30, 0.0});
     });
-    if (section.part != Part::ThemeHarmony)
+    if (section.part != Part::THEME_HARMONY)
         return;
     AddPart(buses, 0.0, 0.45, [&](LoopBuffer& out) {
         for (const Note& n : notes)
@@ -138,9 +138,9 @@ void Harmony(Buses& buses, const std::vector<Chord>& chords, Part part) {
             for (double beat = 0.5; beat < c.beats; beat += 1.0)
                 for (int tone : c.Tones())
                     EPiano(out, {FrameAt(c.beat + beat), Seconds(0.22), double(Nearest(tone, 62)),
-                                 part == Part::Bridge ? 0.07 : 0.10, -0.3});
+                                 part == Part::BRIDGE ? 0.07 : 0.10, -0.3});
     });
-    if (part == Part::Bridge) {
+    if (part == Part::BRIDGE) {
         AddPart(buses, 0.0, 0.35, [&](LoopBuffer& out) {
             for (const Chord& c : chords) {
                 double pan = -0.5;
@@ -152,14 +152,14 @@ void Harmony(Buses& buses, const std::vector<Chord>& chords, Part part) {
             }
         });
     }
-    if (part == Part::Intro) {
-        static const int kArpeggio[] = {0, 1, 2, 3, 2, 1, 2, 1};
+    if (part == Part::INTRO) {
+        static const int ARPEGGIO[] = {0, 1, 2, 3, 2, 1, 2, 1};
         AddPart(buses, 0.25, 0.45, [&](LoopBuffer& out) {
             for (const Chord& c : chords) {
                 const std::vector<int> tones = c.Tones();
                 const int root = Nearest(tones[0], 76);
                 for (int step = 0; step < 8; ++step) {
-                    const int index = kArpeggio[step];
+                    const int index = ARPEGGIO[step];
                     const int pitch =
                         index == 3 ? root + 12 : Nearest(tones[index], root + 4 * index);
                     Bell(out, {FrameAt(c.beat + 0.5 * step), 0.0, double(pitch), 0.10, 0.35});
@@ -226,13 +226,13 @@ void Master(LoopBuffer& mix) {
 LoopBuffer RenderSong() {
     Buses buses;
     size_t bar = 0;
-    for (const Section& section : kSections) {
+    for (const Section& section : SECTIONS) {
         const double start = 4.0 * bar;
         const std::vector<Chord> chords = ParseChords(section.chords, start, 2.0);
         Melody(buses, section, start);
-        Bassline(buses, chords, section.part == Part::Intro);
+        Bassline(buses, chords, section.part == Part::INTRO);
         Harmony(buses, chords, section.part);
-        Drums(buses, bar, section.bars, section.part == Part::Intro);
+        Drums(buses, bar, section.bars, section.part == Part::INTRO);
         bar += section.bars;
     }
     PingPongDelay delay(FrameAt(0.75), 0.35);

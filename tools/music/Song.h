@@ -8,10 +8,10 @@
 
 namespace music {
 
-constexpr size_t kFramesPerBeat = kRate / 2; // 120 beats a minute
-constexpr size_t kBeatsPerBar = 4;
-constexpr size_t kBars = 36;
-constexpr size_t kLoopFrames = kBars * kBeatsPerBar * kFramesPerBeat;
+constexpr size_t FRAMES_PER_BEAT = RATE / 2; // 120 beats a minute
+constexpr size_t BEATS_PER_BAR = 4;
+constexpr size_t BARS = 36;
+constexpr size_t LOOP_FRAMES = BARS * BEATS_PER_BAR * FRAMES_PER_BEAT;
 
 // The whole tune, mixed and mastered, in [-1, 1].
 LoopBuffer RenderSong();

@@ -15,11 +15,11 @@ namespace {
 // sound starts or stops with a step.
 template <typename Sample>
 void Render(LoopBuffer& out, const Hit& hit, double seconds, Sample sample) {
-    const size_t frames = static_cast<size_t>(seconds * kRate);
-    const double fadeIn = 0.0007 * kRate;
-    const double fadeOut = 0.004 * kRate;
+    const size_t frames = static_cast<size_t>(seconds * RATE);
+    const double fadeIn = 0.0007 * RATE;
+    const double fadeOut = 0.004 * RATE;
     for (size_t i = 0; i < frames; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = static_cast<double>(i) / RATE;
         const double fade = std::min({1.0, (i + 1) / fadeIn, (frames - i) / fadeOut});
         out.Add(hit.frame + i, sample(t) * fade * hit.velocity, hit.pan);
     }
@@ -32,7 +32,7 @@ uint32_t SeedFor(const Hit& hit, uint32_t salt) {
 // Slow vibrato that fades in once a note has sounded for a moment.
 double Vibrato(double t) {
     const double depth = std::clamp((t - 0.18) / 0.25, 0.0, 1.0);
-    return 0.14 * depth * std::sin(2.0 * kPi * 5.2 * t);
+    return 0.14 * depth * std::sin(2.0 * PI * 5.2 * t);
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void EPiano(LoopBuffer& out, const Hit& hit) {
     const double release = 0.12;
     Render(out, hit, hit.gate + release, [&](double t) {
         const double index = 0.3 + 1.5 * Decay(t, 0.5);
-        const double w = 2.0 * kPi * hz * t;
+        const double w = 2.0 * PI * hz * t;
         const double body = std::sin(w + index * std::sin(w));
         const double tine = 0.06 * std::sin(14.0 * w) * Decay(t, 0.04);
         const double attack = std::min(1.0, t / 0.002);
@@ -78,7 +78,7 @@ void EPiano(LoopBuffer& out, const Hit& hit) {
 void Bell(LoopBuffer& out, const Hit& hit) {
     const double hz = MidiToHz(hit.pitch);
     Render(out, hit, 1.6, [&](double t) {
-        const double w = 2.0 * kPi * hz * t;
+        const double w = 2.0 * PI * hz * t;
         const double index = 2.2 * Decay(t, 0.7);
         const double attack = std::min(1.0, t / 0.0015);
         return std::sin(w + index * std::sin(3.5 * w)) * attack * Decay(t, 1.6);
@@ -100,7 +100,7 @@ void Kick(LoopBuffer& out, const Hit& hit) {
     Noise noise(SeedFor(hit, 1));
     double phase = 0.0;
     Render(out, hit, 0.42, [&](double t) {
-        phase += 2.0 * kPi * (46.0 + 120.0 * Decay(t, 0.07)) / kRate;
+        phase += 2.0 * PI * (46.0 + 120.0 * Decay(t, 0.07)) / RATE;
         const double click = 0.25 * noise.Next() * Decay(t, 0.004);
         return std::sin(phase) * Decay(t, 0.42) + click;
     });
@@ -110,7 +110,7 @@ void Snare(LoopBuffer& out, const Hit& hit) {
     Noise noise(SeedFor(hit, 2));
     Svf filter;
     Render(out, hit, 0.26, [&](double t) {
-        const double tone = 0.45 * std::sin(2.0 * kPi * 190.0 * t) * Decay(t, 0.11);
+        const double tone = 0.45 * std::sin(2.0 * PI * 190.0 * t) * Decay(t, 0.11);
         const double hiss = filter.Process(noise.Next(), 1400.0, 0.7).high * Decay(t, 0.26);
         return tone + 0.8 * hiss;
     });

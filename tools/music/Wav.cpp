@@ -46,8 +46,8 @@ bool WriteWav(const std::string& path, const LoopBuffer& audio) {
     Put32(out, 16);
     Put16(out, 1); // PCM
     Put16(out, channels);
-    Put32(out, kRate);
-    Put32(out, kRate * bytesPerFrame);
+    Put32(out, RATE);
+    Put32(out, RATE * bytesPerFrame);
     Put16(out, bytesPerFrame);
     Put16(out, 16);
     PutTag(out, "data");

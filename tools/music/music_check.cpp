@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kChannels = 2;
-constexpr size_t kJoinWindow = music::kRate / 1000; // 1 ms either side of the join
+constexpr int CHANNELS = 2;
+constexpr size_t JOIN_WINDOW = music::RATE / 1000; // 1 ms either side of the join
 
 int checks = 0;
 int failures = 0;
@@ -34,8 +34,8 @@ void Check(bool ok, const char* what) {
 
 struct Pcm {
     std::vector<int16_t> samples; // interleaved stereo
-    size_t Frames() const { return samples.size() / kChannels; }
-    int At(size_t frame, int channel) const { return samples[frame * kChannels + channel]; }
+    size_t Frames() const { return samples.size() / CHANNELS; }
+    int At(size_t frame, int channel) const { return samples[frame * CHANNELS + channel]; }
 };
 
 Pcm Decode(const char* path) {
@@ -57,7 +57,7 @@ long FileSize(const char* path) {
 bool OpenAudio(const char* driver) {
     setenv("SDL_AUDIODRIVER", driver, 1);
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(music::kRate, AUDIO_S16SYS, kChannels, 4096) == 0;
+           Mix_OpenAudio(music::RATE, AUDIO_S16SYS, CHANNELS, 4096) == 0;
 }
 
 void CloseAudio() {
@@ -79,7 +79,7 @@ Pcm PlayLooped(const char* path, const char* rawPath, size_t frames) {
         CloseAudio();
         return pcm;
     }
-    const long wanted = static_cast<long>(frames * kChannels * sizeof(int16_t));
+    const long wanted = static_cast<long>(frames * CHANNELS * sizeof(int16_t));
     const Uint32 start = SDL_GetTicks();
     while (FileSize(rawPath) < wanted && SDL_GetTicks() - start < 60000)
         SDL_Delay(20);
@@ -95,9 +95,9 @@ Pcm PlayLooped(const char* path, const char* rawPath, size_t frames) {
 
 double Rms(const Pcm& pcm, size_t from, size_t count) {
     double sum = 0.0;
-    for (size_t i = from * kChannels; i < (from + count) * kChannels; ++i)
+    for (size_t i = from * CHANNELS; i < (from + count) * CHANNELS; ++i)
         sum += double(pcm.samples[i]) * pcm.samples[i];
-    return std::sqrt(sum / (count * kChannels)) / 32768.0;
+    return std::sqrt(sum / (count * CHANNELS)) / 32768.0;
 }
 
 // The step from the last frame to the first, against the largest step the
@@ -107,9 +107,9 @@ double Rms(const Pcm& pcm, size_t from, size_t count) {
 bool JoinsSmoothly(const Pcm& pcm) {
     const size_t n = pcm.Frames();
     bool smooth = true;
-    for (int c = 0; c < kChannels; ++c) {
+    for (int c = 0; c < CHANNELS; ++c) {
         int largest = 0;
-        for (size_t i = 0; i + 1 < kJoinWindow; ++i) {
+        for (size_t i = 0; i + 1 < JOIN_WINDOW; ++i) {
             largest = std::max(largest, std::abs(pcm.At(i + 1, c) - pcm.At(i, c)));
             largest = std::max(largest, std::abs(pcm.At(n - 1 - i, c) - pcm.At(n - 2 - i, c)));
         }
@@ -124,7 +124,7 @@ size_t FirstSound(const Pcm& pcm) {
     size_t i = 0;
     while (i < pcm.samples.size() && pcm.samples[i] == 0)
         ++i;
-    return i / kChannels;
+    return i / CHANNELS;
 }
 
 // The looped playback holds the decoded music, then the music again with not
@@ -132,14 +132,14 @@ size_t FirstSound(const Pcm& pcm) {
 bool LoopsSeamlessly(const Pcm& once, const Pcm& looped) {
     const size_t lead = FirstSound(looped) - FirstSound(once);
     const size_t n = once.Frames();
-    const size_t again = music::kRate * 2;
+    const size_t again = music::RATE * 2;
     if (looped.Frames() < lead + n + again) {
         std::printf("looped playback wrote %zu frames, %zu after a lead-in of %zu wanted\n",
                     looped.Frames(), n + again, lead);
         return false;
     }
     for (size_t f = 0; f < n + again; ++f)
-        for (int c = 0; c < kChannels; ++c)
+        for (int c = 0; c < CHANNELS; ++c)
             if (looped.At(lead + f, c) != once.At(f % n, c)) {
                 std::printf("looped playback differs at frame %zu of the loop\n", f);
                 return false;
@@ -166,20 +166,20 @@ int main(int argc, char** argv) {
     if (once.Frames() == 0)
         return 1;
     const size_t n = once.Frames();
-    std::printf("decoded %zu frames (%.3f s), rendered %zu\n", n, double(n) / music::kRate,
-                music::kLoopFrames);
-    Check(n >= size_t(60) * music::kRate, "the music lasts 60 s or more");
-    Check(n == music::kLoopFrames, "the decoder strips the encoder delay and padding exactly");
+    std::printf("decoded %zu frames (%.3f s), rendered %zu\n", n, double(n) / music::RATE,
+                music::LOOP_FRAMES);
+    Check(n >= size_t(60) * music::RATE, "the music lasts 60 s or more");
+    Check(n == music::LOOP_FRAMES, "the decoder strips the encoder delay and padding exactly");
     const size_t clipped =
         size_t(std::count_if(once.samples.begin(), once.samples.end(),
                              [](int16_t s) { return s >= 32767 || s <= -32767; }));
     std::printf("overall RMS %.1f dBFS, first 50 ms %.1f dBFS, %zu clipped samples\n",
-                20 * std::log10(Rms(once, 0, n)), 20 * std::log10(Rms(once, 0, music::kRate / 20)),
+                20 * std::log10(Rms(once, 0, n)), 20 * std::log10(Rms(once, 0, music::RATE / 20)),
                 clipped);
     Check(clipped == 0, "no sample is clipped");
-    Check(Rms(once, 0, music::kRate / 20) > 0.01, "the music sounds from its first frame");
+    Check(Rms(once, 0, music::RATE / 20) > 0.01, "the music sounds from its first frame");
     Check(JoinsSmoothly(once), "the last and first frames join without a jump");
-    const Pcm looped = PlayLooped(path, rawPath, n + 4 * music::kRate);
+    const Pcm looped = PlayLooped(path, rawPath, n + 4 * music::RATE);
     std::remove(rawPath);
     Check(LoopsSeamlessly(once, looped), "looped playback repeats the music with no gap");
     std::printf("%d passed, %d failed\n", checks - failures, failures);

@@ -14,12 +14,12 @@ struct Rgba {
 };
 
 // Colour from 0xRRGGBB, fully opaque unless an alpha is given.
-constexpr Rgba hex(uint32_t rgb, float a = 1.0f) {
+constexpr Rgba Hex(uint32_t rgb, float a = 1.0f) {
     return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a};
 }
-Rgba mix(Rgba a, Rgba b, float t);
+Rgba Mix(Rgba a, Rgba b, float t);
 // Multiplies the colour channels (shade < 1 darkens, > 1 lightens towards white).
-Rgba shade(Rgba c, float f);
+Rgba Shade(Rgba c, float f);
 
 // Colour of a painted region at a design point.
 using Paint = std::function<Rgba(double x, double y)>;
@@ -31,48 +31,48 @@ struct Mask {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::vector<float> cover;
     Mask(int w, int h) : width(w), height(h), cover(size_t(w) * h, 0.0f) {}
-    float at(int x, int y) const { return cover[size_t(y) * width + x]; }
+    float At(int x, int y) const { return cover[size_t(y) * width + x]; }
     // Sets a pixel's coverage and widens the bounds to hold it.
-    void set(int x, int y, float v);
+    void Set(int x, int y, float v);
     // Grows the covered area by an ellipse of the given pixel radii (an outline around text).
-    Mask dilated(double rx, double ry) const;
-    Mask shifted(int dx, int dy) const;
+    Mask Dilated(double rx, double ry) const;
+    Mask Shifted(int dx, int dy) const;
 };
 
 class Canvas {
   public:
     Canvas(int pixelWidth, int pixelHeight, double unitsWide, double unitsHigh);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    double unitsWide() const { return unitsW_; }
-    double unitsHigh() const { return unitsH_; }
-    double pixelsPerUnitX() const { return width_ / unitsW_; }
-    double pixelsPerUnitY() const { return height_ / unitsH_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    double UnitsWide() const { return unitsW_; }
+    double UnitsHigh() const { return unitsH_; }
+    double PixelsPerUnitX() const { return width_ / unitsW_; }
+    double PixelsPerUnitY() const { return height_ / unitsH_; }
 
     // Paints a region, antialiased by 4 x 4 samples per pixel, composited over what is there.
-    void fill(const Shape& region, const Paint& paint);
-    void fill(const Shape& region, Rgba colour);
+    void Fill(const Shape& region, const Paint& paint);
+    void Fill(const Shape& region, Rgba colour);
     // Paints every pixel (a background), one sample a pixel.
-    void fillAll(const Paint& paint);
+    void FillAll(const Paint& paint);
     // Paints every pixel with the average of n x n samples, for busy patterns with sharp edges.
-    void fillAllSmooth(const Paint& paint, int n);
-    void fillMask(const Mask& mask, const Paint& paint);
-    void fillMask(const Mask& mask, Rgba colour);
+    void FillAllSmooth(const Paint& paint, int n);
+    void FillMask(const Mask& mask, const Paint& paint);
+    void FillMask(const Mask& mask, Rgba colour);
     // Coverage of a region in pixel terms, for effects such as outlines and shadows.
-    Mask maskOf(const Shape& region) const;
+    Mask MaskOf(const Shape& region) const;
 
-    Rgba& pixel(int x, int y) { return pixels_[size_t(y) * width_ + x]; }
-    const Rgba& pixel(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
+    Rgba& Pixel(int x, int y) { return pixels_[size_t(y) * width_ + x]; }
+    const Rgba& Pixel(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
     // Design coordinates of a pixel's centre.
-    double unitX(int px) const { return (px + 0.5) / pixelsPerUnitX(); }
-    double unitY(int py) const { return (py + 0.5) / pixelsPerUnitY(); }
+    double UnitX(int px) const { return (px + 0.5) / PixelsPerUnitX(); }
+    double UnitY(int py) const { return (py + 0.5) / PixelsPerUnitY(); }
 
     // 8-bit rows, RGBA or RGB, for the PNG writer.
-    std::vector<uint8_t> bytes(bool withAlpha) const;
+    std::vector<uint8_t> Bytes(bool withAlpha) const;
 
   private:
-    void blend(int x, int y, Rgba c, float cover);
+    void Blend(int x, int y, Rgba c, float cover);
 
     int width_, height_;
     double unitsW_, unitsH_;

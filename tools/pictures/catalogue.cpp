@@ -12,91 +12,91 @@ namespace {
 // wall is seen from -x on one side of its building and from +x on the other, and a back wall
 // from -z, so side and back pictures carry no lettering, only symbols that read the same either
 // way round.
-constexpr int kTilePx = 256;
-constexpr double kTileUnits = 10.0;
-constexpr double kWallW = 36.0, kWallH = 24.0;
+constexpr int TILE_PX = 256;
+constexpr double TILE_UNITS = 10.0;
+constexpr double WALL_W = 36.0, WALL_H = 24.0;
 
-Picture tile(const char* path, void (*paint)(Canvas&)) {
-    return {path, kTilePx, kTilePx, kTileUnits, kTileUnits, Kind::Opaque, paint};
+Picture Tile(const char* path, void (*paint)(Canvas&)) {
+    return {path, TILE_PX, TILE_PX, TILE_UNITS, TILE_UNITS, Kind::OPAQUE, paint};
 }
 
-Picture wall(const char* path, void (*paint)(Canvas&)) {
-    return {path, 512, 512, kWallW, kWallH, Kind::Opaque, paint};
+Picture Wall(const char* path, void (*paint)(Canvas&)) {
+    return {path, 512, 512, WALL_W, WALL_H, Kind::OPAQUE, paint};
 }
 
-Picture prop(const char* path, int w, int h, double uw, double uh, void (*paint)(Canvas&)) {
-    return {path, w, h, uw, uh, Kind::SeeThrough, paint};
+Picture Prop(const char* path, int w, int h, double uw, double uh, void (*paint)(Canvas&)) {
+    return {path, w, h, uw, uh, Kind::SEE_THROUGH, paint};
 }
 
-Picture letter(const char* path, char ch) {
-    return {path, 256, 256, 10.0, 10.0, Kind::Opaque, [ch](Canvas& c) { paintLetter(c, ch); }};
+Picture Letter(const char* path, char ch) {
+    return {path, 256, 256, 10.0, 10.0, Kind::OPAQUE, [ch](Canvas& c) { PaintLetter(c, ch); }};
 }
 
-std::vector<Picture> build() {
+std::vector<Picture> Build() {
     return {
-        tile("Images/Map/Grass.png", paintGrass),
-        tile("Images/Map/Flowers.png", paintFlowers),
-        tile("Images/Map/Path.png", paintPath),
-        tile("Images/Map/road.png", paintRoad),
-        tile("Images/Map/roadMiddle.png", paintRoadMiddle),
-        tile("Images/Map/Sidewalk.png", paintSidewalk),
-        tile("Images/Map/roadMiddle2.png", paintRoadMiddle2),
-        tile("Images/Map/PathTR.png", paintPathTR),
-        tile("Images/Map/PathHor.png", paintPathHor),
-        {"Images/Pelegeso/earth.png", 512, 256, 360.0, 180.0, Kind::Opaque, paintEarth},
-        {"Images/Pelegeso/vorlux.png", 512, 256, 360.0, 180.0, Kind::Opaque, paintVorlux},
-        wall("Images/Buildings/Bakery_Front.png", paintBakeryFront),
-        wall("Images/Buildings/Drug_Front.png", paintDrugFront),
-        wall("Images/Buildings/Hotel_Front.png", paintHotelFront),
-        wall("Images/Buildings/Pizza_Front.png", paintPizzaFront),
-        wall("Images/Buildings/Police_Front.png", paintPoliceFront),
-        wall("Images/Buildings/Building_Front.png", paintBuildingFront),
-        wall("Images/Buildings/Building_Front2.png", paintBuildingFront2),
-        wall("Images/Buildings/Game_Front.png", paintGameFront),
-        wall("Images/Buildings/Building_Side.png", paintBuildingSide),
-        wall("Images/Buildings/Building_Side2.png", paintBuildingSide2),
-        wall("Images/Buildings/Game_Side.png", paintGameSide),
-        wall("Images/Buildings/Building_Side3.png", paintBuildingSide3),
-        wall("Images/Buildings/Hospital_Front.png", paintHospitalFront),
-        wall("Images/Buildings/Hospital_Back.png", paintHospitalBack),
-        wall("Images/Buildings/Hospital_Side.png", paintHospitalSide),
-        wall("Images/Buildings/Building_Side4.png", paintBuildingSide4),
-        wall("Images/Buildings/Burger.png", paintBurgerFront),
-        wall("Images/Buildings/Burger_Back.png", paintBurgerBack),
-        wall("Images/Buildings/Burger_Side.png", paintBurgerSide),
-        prop("Images/Objects/Bush.png", 128, 128, 4, 4, paintBush),
-        prop("Images/Objects/Bush2.png", 256, 128, 7, 4, paintBigBush),
-        prop("Images/Objects/SmallBush.png", 128, 128, 3, 2.4, paintSmallBush),
-        prop("Images/Objects/Tree.png", 256, 512, 7, 13, paintTree),
-        prop("Images/Objects/Fence.png", 256, 64, 10, 3, paintFence),
-        prop("Images/Objects/Fence2.png", 256, 64, 10, 3, paintFence2),
-        prop("Images/Objects/Fence3.png", 256, 64, 10, 3, paintFence3),
-        prop("Images/Objects/Fence4.png", 256, 64, 10, 3, paintFence4),
-        prop("Images/Objects/Garbage.png", 128, 128, 3, 3, paintGarbage),
-        prop("Images/Objects/Sign.png", 256, 256, 6, 6, paintHotelSign),
-        prop("Images/Objects/Sign2.png", 512, 256, 14, 7, paintBigSign),
-        prop("Images/Objects/Sign3.png", 256, 256, 7, 7, paintMayorSign),
-        prop("Images/Objects/Sign4.png", 128, 128, 3, 3, paintSmallSign),
-        prop("Images/Objects/TownFlag.png", 256, 512, 7, 12, paintTownFlag),
-        letter("Images/Title/p.png", 'P'),
-        letter("Images/Title/e.png", 'E'),
-        letter("Images/Title/l.png", 'L'),
-        letter("Images/Title/g.png", 'G'),
-        letter("Images/Title/s.png", 'S'),
-        letter("Images/Title/o.png", 'O'),
-        letter("Images/Title/a.png", 'A'),
-        letter("Images/Title/r.png", 'R'),
-        letter("Images/Title/v.png", 'V'),
-        letter("Images/Title/d.png", 'D'),
-        letter("Images/Title/u.png", 'U'),
-        letter("Images/Title/i.png", 'I'),
-        letter("Images/Title/n.png", 'N'),
+        Tile("Images/Map/Grass.png", PaintGrass),
+        Tile("Images/Map/Flowers.png", PaintFlowers),
+        Tile("Images/Map/Path.png", PaintPath),
+        Tile("Images/Map/road.png", PaintRoad),
+        Tile("Images/Map/roadMiddle.png", PaintRoadMiddle),
+        Tile("Images/Map/Sidewalk.png", PaintSidewalk),
+        Tile("Images/Map/roadMiddle2.png", PaintRoadMiddle2),
+        Tile("Images/Map/PathTR.png", PaintPathTr),
+        Tile("Images/Map/PathHor.png", PaintPathHor),
+        {"Images/Pelegeso/earth.png", 512, 256, 360.0, 180.0, Kind::OPAQUE, PaintEarth},
+        {"Images/Pelegeso/vorlux.png", 512, 256, 360.0, 180.0, Kind::OPAQUE, PaintVorlux},
+        Wall("Images/Buildings/Bakery_Front.png", PaintBakeryFront),
+        Wall("Images/Buildings/Drug_Front.png", PaintDrugFront),
+        Wall("Images/Buildings/Hotel_Front.png", PaintHotelFront),
+        Wall("Images/Buildings/Pizza_Front.png", PaintPizzaFront),
+        Wall("Images/Buildings/Police_Front.png", PaintPoliceFront),
+        Wall("Images/Buildings/Building_Front.png", PaintBuildingFront),
+        Wall("Images/Buildings/Building_Front2.png", PaintBuildingFront2),
+        Wall("Images/Buildings/Game_Front.png", PaintGameFront),
+        Wall("Images/Buildings/Building_Side.png", PaintBuildingSide),
+        Wall("Images/Buildings/Building_Side2.png", PaintBuildingSide2),
+        Wall("Images/Buildings/Game_Side.png", PaintGameSide),
+        Wall("Images/Buildings/Building_Side3.png", PaintBuildingSide3),
+        Wall("Images/Buildings/Hospital_Front.png", PaintHospitalFront),
+        Wall("Images/Buildings/Hospital_Back.png", PaintHospitalBack),
+        Wall("Images/Buildings/Hospital_Side.png", PaintHospitalSide),
+        Wall("Images/Buildings/Building_Side4.png", PaintBuildingSide4),
+        Wall("Images/Buildings/Burger.png", PaintBurgerFront),
+        Wall("Images/Buildings/Burger_Back.png", PaintBurgerBack),
+        Wall("Images/Buildings/Burger_Side.png", PaintBurgerSide),
+        Prop("Images/Objects/Bush.png", 128, 128, 4, 4, PaintBush),
+        Prop("Images/Objects/Bush2.png", 256, 128, 7, 4, PaintBigBush),
+        Prop("Images/Objects/SmallBush.png", 128, 128, 3, 2.4, PaintSmallBush),
+        Prop("Images/Objects/Tree.png", 256, 512, 7, 13, PaintTree),
+        Prop("Images/Objects/Fence.png", 256, 64, 10, 3, PaintFence),
+        Prop("Images/Objects/Fence2.png", 256, 64, 10, 3, PaintFence2),
+        Prop("Images/Objects/Fence3.png", 256, 64, 10, 3, PaintFence3),
+        Prop("Images/Objects/Fence4.png", 256, 64, 10, 3, PaintFence4),
+        Prop("Images/Objects/Garbage.png", 128, 128, 3, 3, PaintGarbage),
+        Prop("Images/Objects/Sign.png", 256, 256, 6, 6, PaintHotelSign),
+        Prop("Images/Objects/Sign2.png", 512, 256, 14, 7, PaintBigSign),
+        Prop("Images/Objects/Sign3.png", 256, 256, 7, 7, PaintMayorSign),
+        Prop("Images/Objects/Sign4.png", 128, 128, 3, 3, PaintSmallSign),
+        Prop("Images/Objects/TownFlag.png", 256, 512, 7, 12, PaintTownFlag),
+        Letter("Images/Title/p.png", 'P'),
+        Letter("Images/Title/e.png", 'E'),
+        Letter("Images/Title/l.png", 'L'),
+        Letter("Images/Title/g.png", 'G'),
+        Letter("Images/Title/s.png", 'S'),
+        Letter("Images/Title/o.png", 'O'),
+        Letter("Images/Title/a.png", 'A'),
+        Letter("Images/Title/r.png", 'R'),
+        Letter("Images/Title/v.png", 'V'),
+        Letter("Images/Title/d.png", 'D'),
+        Letter("Images/Title/u.png", 'U'),
+        Letter("Images/Title/i.png", 'I'),
+        Letter("Images/Title/n.png", 'N'),
     };
 }
 
 } // namespace
 
-const std::vector<Picture>& catalogue() {
-    static const std::vector<Picture> pictures = build();
+const std::vector<Picture>& Catalogue() {
+    static const std::vector<Picture> pictures = Build();
     return pictures;
 }

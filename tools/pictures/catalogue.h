@@ -8,8 +8,8 @@
 #include <vector>
 
 enum class Kind {
-    Opaque,    // walls, ground tiles, ball surfaces and letter blocks: every texel alpha 255
-    SeeThrough // props with an outline: transparent around the shape
+    OPAQUE,     // walls, ground tiles, ball surfaces and letter blocks: every texel alpha 255
+    SEE_THROUGH // props with an outline: transparent around the shape
 };
 
 struct Picture {
@@ -20,4 +20,4 @@ struct Picture {
     std::function<void(Canvas&)> paint;
 };
 
-const std::vector<Picture>& catalogue();
+const std::vector<Picture>& Catalogue();

@@ -3,7 +3,7 @@
 // tiles join at their edges.
 // check_pictures --same <Data dir> <other Data dir>: both folders hold byte-identical pictures.
 #include "catalogue.h"
-#include "png_io.h"
+#include "image.h"
 #include "rules.h"
 
 #include <cstdio>
@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr double kSeamLimit = 2.0;
+constexpr double SEAM_LIMIT = 2.0;
 
-bool sameBytes(const std::string& a, const std::string& b) {
+bool SameBytes(const std::string& a, const std::string& b) {
     std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
     if (!fa || !fb)
         return false;
@@ -25,45 +25,45 @@ bool sameBytes(const std::string& a, const std::string& b) {
     return da == db;
 }
 
-int compareFolders(const std::string& a, const std::string& b) {
+int CompareFolders(const std::string& a, const std::string& b) {
     int differ = 0;
-    for (const Picture& p : catalogue())
-        if (!sameBytes(a + "/" + p.path, b + "/" + p.path)) {
+    for (const Picture& p : Catalogue())
+        if (!SameBytes(a + "/" + p.path, b + "/" + p.path)) {
             std::printf("DIFFERS %s\n", p.path);
             ++differ;
         }
-    std::printf("%d of %zu pictures differ\n", differ, catalogue().size());
+    std::printf("%d of %zu pictures differ\n", differ, Catalogue().size());
     return differ == 0 ? 0 : 1;
 }
 
-int checkFolder(const std::string& root) {
+int CheckFolder(const std::string& root) {
     int problems = 0;
     std::map<std::string, Image> images;
-    for (const Picture& p : catalogue()) {
+    for (const Picture& p : Catalogue()) {
         Image image;
-        if (!readPng(root + "/" + p.path, image)) {
+        if (!ReadPng(root + "/" + p.path, image)) {
             std::printf("%s: missing or not a valid PNG\n", p.path);
             ++problems;
             continue;
         }
-        for (const std::string& problem : checkPicture(p, image)) {
+        for (const std::string& problem : CheckPicture(p, image)) {
             std::printf("%s: %s\n", p.path, problem.c_str());
             ++problems;
         }
         images[p.path] = std::move(image);
     }
-    for (const Seam& s : tileSeams()) {
+    for (const Seam& s : TileSeams()) {
         auto a = images.find(s.a), b = images.find(s.b);
         if (a == images.end() || b == images.end())
             continue;
-        double ratio = seamRatio(a->second, s.sideA, b->second, s.sideB);
-        if (ratio > kSeamLimit) {
+        double ratio = SeamRatio(a->second, s.sideA, b->second, s.sideB);
+        if (ratio > SEAM_LIMIT) {
             std::printf("%s and %s do not join (seam %.2f)\n", s.a, s.b, ratio);
             ++problems;
         }
     }
-    std::printf("%zu pictures, %zu seams checked: %d problems\n", catalogue().size(),
-                tileSeams().size(), problems);
+    std::printf("%zu pictures, %zu seams checked: %d problems\n", Catalogue().size(),
+                TileSeams().size(), problems);
     return problems == 0 ? 0 : 1;
 }
 
@@ -71,9 +71,9 @@ int checkFolder(const std::string& root) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--same")
-        return compareFolders(argv[2], argv[3]);
+        return CompareFolders(argv[2], argv[3]);
     if (argc == 2)
-        return checkFolder(argv[1]);
+        return CheckFolder(argv[1]);
     std::fprintf(stderr, "usage: %s <Data dir> | --same <Data dir> <other Data dir>\n", argv[0]);
     return 2;
 }

@@ -4,10 +4,10 @@
 
 #include "canvas.h"
 
-void drawPizza(Canvas& c, double cx, double cy, double r);
-void drawBurger(Canvas& c, double cx, double cy, double w);
-void drawLoaf(Canvas& c, double cx, double cy, double w);
-void drawCross(Canvas& c, double cx, double cy, double size, Rgba colour);
-void drawBadge(Canvas& c, double cx, double cy, double r);
+void DrawPizza(Canvas& c, double cx, double cy, double r);
+void DrawBurger(Canvas& c, double cx, double cy, double w);
+void DrawLoaf(Canvas& c, double cx, double cy, double w);
+void DrawCross(Canvas& c, double cx, double cy, double size, Rgba colour);
+void DrawBadge(Canvas& c, double cx, double cy, double r);
 // A pixel-art critter, cell units wide per pixel.
-void drawCritter(Canvas& c, double x, double y, double cell, Rgba colour);
+void DrawCritter(Canvas& c, double x, double y, double cell, Rgba colour);

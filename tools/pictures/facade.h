@@ -9,9 +9,9 @@
 #include <string>
 
 // Wall materials, as paints for the whole wall.
-Paint brickWall(Rgba brick, Rgba mortar, uint32_t seed);
-Paint stuccoWall(Rgba base, uint32_t seed);
-Paint stoneWall(Rgba base, Rgba joint, uint32_t seed);
+Paint BrickWall(Rgba brick, Rgba mortar, uint32_t seed);
+Paint StuccoWall(Rgba base, uint32_t seed);
+Paint StoneWall(Rgba base, Rgba joint, uint32_t seed);
 
 struct WindowLook {
     Rgba frame{1, 1, 1, 1};
@@ -24,23 +24,23 @@ struct WindowLook {
 };
 
 // Glass with a sky gradient and a bright diagonal reflection.
-void drawGlass(Canvas& c, const Shape& pane, Box box);
-void drawShadow(Canvas& c, const Shape& s, double dx, double dy, float alpha = 0.28f);
-void drawWindow(Canvas& c, Box glass, const WindowLook& look);
+void DrawGlass(Canvas& c, const Shape& pane, Box box);
+void DrawShadow(Canvas& c, const Shape& s, double dx, double dy, float alpha = 0.28f);
+void DrawWindow(Canvas& c, Box glass, const WindowLook& look);
 // Windows of equal width spread evenly between x0 and x1.
-void drawWindowRow(Canvas& c, double x0, double x1, double y0, double y1, int count, double width,
+void DrawWindowRow(Canvas& c, double x0, double x1, double y0, double y1, int count, double width,
                    const WindowLook& look);
-void drawDoor(Canvas& c, Box b, Rgba colour, Rgba frame, bool glassPanel, bool twoLeaves);
+void DrawDoor(Canvas& c, Box b, Rgba colour, Rgba frame, bool glassPanel, bool twoLeaves);
 // A striped awning over a shop window: top edge at y0 against the wall, hem at y1.
-void drawAwning(Canvas& c, double x0, double x1, double y0, double y1, Rgba a, Rgba b, int stripes);
+void DrawAwning(Canvas& c, double x0, double x1, double y0, double y1, Rgba a, Rgba b, int stripes);
 // A board with a border and one line of lettering fitted inside.
-void drawSignBoard(Canvas& c, Box b, Rgba board, Rgba border, const TextStyle& style,
+void DrawSignBoard(Canvas& c, Box b, Rgba board, Rgba border, const TextStyle& style,
                    const std::string& text, Rgba ink, Rgba outline = {}, double outlineWidth = 0);
 // The crown of the wall (y 0 to y1) with a row of small brackets under it.
-void drawCornice(Canvas& c, double y1, Rgba colour);
+void DrawCornice(Canvas& c, double y1, Rgba colour);
 // The foot of the wall, from y0 to the ground.
-void drawPlinth(Canvas& c, double y0, Rgba colour);
-void drawBand(Canvas& c, double y0, double y1, Rgba colour);
-void drawDrainpipe(Canvas& c, double x, Rgba colour);
+void DrawPlinth(Canvas& c, double y0, Rgba colour);
+void DrawBand(Canvas& c, double y0, double y1, Rgba colour);
+void DrawDrainpipe(Canvas& c, double x, Rgba colour);
 // A wall lamp on a bracket.
-void drawLamp(Canvas& c, double x, double y, Rgba glow);
+void DrawLamp(Canvas& c, double x, double y, Rgba glow);

@@ -2,7 +2,7 @@
 // below the given Data folder (Images/Map/Grass.png ...). With a filter, only the pictures whose
 // path contains it are written.
 #include "catalogue.h"
-#include "png_io.h"
+#include "image.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::filesystem::path root = argv[1];
     std::string filter = argc == 3 ? argv[2] : "";
     int written = 0;
-    for (const Picture& p : catalogue()) {
+    for (const Picture& p : Catalogue()) {
         if (!filter.empty() && std::string(p.path).find(filter) == std::string::npos)
             continue;
         Canvas canvas(p.width, p.height, p.unitsWide, p.unitsHigh);
@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
         std::filesystem::path file = root / p.path;
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
-        bool alpha = p.kind == Kind::SeeThrough;
-        if (!writePng(file.string(), p.width, p.height, alpha, canvas.bytes(alpha))) {
+        bool alpha = p.kind == Kind::SEE_THROUGH;
+        if (!WritePng(file.string(), p.width, p.height, alpha, canvas.Bytes(alpha).data())) {
             std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
             return 1;
         }

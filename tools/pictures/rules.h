@@ -2,23 +2,23 @@
 #pragma once
 
 #include "catalogue.h"
-#include "png_io.h"
+#include "image.h"
 
 #include <string>
 #include <vector>
 
-bool isPowerOfTwo(int n);
+bool IsPowerOfTwo(int n);
 
 // Problems of one picture file against its catalogue entry: size, and alpha by kind. An opaque
 // picture has no texel below alpha 255; a see-through one has clear texels, solid texels, and
 // only a thin rim of partial alpha.
-std::vector<std::string> checkPicture(const Picture& entry, const Image& image);
+std::vector<std::string> CheckPicture(const Picture& entry, const Image& image);
 
 // How well two edges of tiles join when laid side by side: the mean colour step across the
 // seam divided by the mean step between neighbouring texels inside the tiles. About 1 means
 // the seam is as smooth as the picture itself.
-enum class Side { Top, Bottom, Left, Right };
-double seamRatio(const Image& a, Side sideOfA, const Image& b, Side sideOfB);
+enum class Side { TOP, BOTTOM, LEFT, RIGHT };
+double SeamRatio(const Image& a, Side sideOfA, const Image& b, Side sideOfB);
 
 struct Seam {
     const char* a;
@@ -27,4 +27,4 @@ struct Seam {
     Side sideB;
 };
 // The tile edges that the town lays side by side and that must join.
-const std::vector<Seam>& tileSeams();
+const std::vector<Seam>& TileSeams();

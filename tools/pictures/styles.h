@@ -15,14 +15,14 @@ struct WallStyle {
     Rgba cornice, plinth, trim;
 };
 
-WallStyle redBrick();
-WallStyle creamStucco();
-WallStyle greyStone();
-WallStyle ochrePlaster();
+WallStyle RedBrick();
+WallStyle CreamStucco();
+WallStyle GreyStone();
+WallStyle OchrePlaster();
 
 // Wall, cornice and plinth of a style over the whole canvas.
-void drawWallBase(Canvas& c, const WallStyle& style);
+void DrawWallBase(Canvas& c, const WallStyle& style);
 // A plain side wall of a style: rows of windows, a drainpipe and, when the door colour is not
 // clear, a side door.
-void drawSideWall(Canvas& c, const WallStyle& style, const WindowLook& look, int rows, int columns,
+void DrawSideWall(Canvas& c, const WallStyle& style, const WindowLook& look, int rows, int columns,
                   Rgba doorColour = {});

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr int kFinalTitleStep = 7;
-constexpr int kOverlayFrames = 100; // of the finished title, before Enter
-constexpr int kTitleFrameLimit = 20000;
-constexpr int kReportEvery = 1000;
+constexpr int FINAL_TITLE_STEP = 7;
+constexpr int OVERLAY_FRAMES = 100; // of the finished title, before Enter
+constexpr int TITLE_FRAME_LIMIT = 20000;
+constexpr int REPORT_EVERY = 1000;
 
 // Keys held together for a stretch of play, and how often it is chosen.
 struct Stretch {
@@ -30,17 +30,17 @@ struct Stretch {
     int weight;
 };
 
-const Stretch kStretches[] = {
+const Stretch STRETCHES[] = {
     {{DIK_W}, 1, 3}, {{DIK_W, DIK_A}, 2, 2}, {{DIK_W, DIK_D}, 2, 2}, {{DIK_S}, 1, 2},
     {{DIK_J}, 1, 1}, {{DIK_L}, 1, 1},        {{DIK_Q}, 1, 1},        {{DIK_E}, 1, 1},
     {{DIK_I}, 1, 1}, {{DIK_K}, 1, 1},        {{DIK_S, DIK_A}, 2, 1}, {{DIK_1}, 1, 1},
 };
 
-constexpr float kDegrees = 57.29578f;
-constexpr float kAimTolerance = 3.0f; // degrees off the target still rolled at
-constexpr int kSeekFrames = 300;      // of seeking between two stretches
-constexpr int kPatienceFrames = 90;   // without getting closer before giving up
-constexpr int kGiveUpFrames = 2000;   // a target given up on is left alone so long
+constexpr float DEGREES = 57.29578f;
+constexpr float AIM_TOLERANCE = 3.0f; // degrees off the target still rolled at
+constexpr int SEEK_FRAMES = 300;      // of seeking between two stretches
+constexpr int PATIENCE_FRAMES = 90;   // without getting closer before giving up
+constexpr int GIVE_UP_FRAMES = 2000;  // a target given up on is left alone so long
 
 // The middle of a prop's footprint.
 void Centre(const structObjects& prop, float& x, float& z) {
@@ -63,7 +63,7 @@ class Script {
             HoldKeys(stretch_->keys, stretch_->count);
             return;
         }
-        if (++seeking_ > kSeekFrames) {
+        if (++seeking_ > SEEK_FRAMES) {
             StartStretch();
             return;
         }
@@ -80,17 +80,17 @@ class Script {
             target_ = target;
             closest_ = distance;
             since_ = frame;
-        } else if (frame - since_ > kPatienceFrames) {
+        } else if (frame - since_ > PATIENCE_FRAMES) {
             givenUpAt_[target] = frame + 1;
             StartStretch();
             return;
         }
         // Forward is (sin, -cos) of the heading; turning right raises it.
-        float off = std::atan2(dx, -dz) * kDegrees - TheCamera.RotX;
+        float off = std::atan2(dx, -dz) * DEGREES - TheCamera.RotX;
         off = std::remainder(off, 360.0f);
         const uint8_t turn = off > 0 ? DIK_D : DIK_A;
         const uint8_t keys[2] = {DIK_W, turn};
-        if (std::fabs(off) <= kAimTolerance)
+        if (std::fabs(off) <= AIM_TOLERANCE)
             HoldKeys(keys, 1);
         else if (std::fabs(off) < 30.0f)
             HoldKeys(keys, 2);
@@ -116,7 +116,7 @@ class Script {
         for (int slot = 0; slot < MAX_OBJECTS; ++slot) {
             const structObjects& prop = TheObjects[slot];
             if (prop.InWorld != 1 || !ObjectsMgr->isBigEnough(prop.TexID) ||
-                (givenUpAt_[slot] && frame + 1 - givenUpAt_[slot] < kGiveUpFrames))
+                (givenUpAt_[slot] && frame + 1 - givenUpAt_[slot] < GIVE_UP_FRAMES))
                 continue;
             float x, z;
             Centre(prop, x, z);
@@ -133,10 +133,10 @@ class Script {
         seeking_ = 0;
         target_ = -1;
         int total = 0;
-        for (const Stretch& s : kStretches)
+        for (const Stretch& s : STRETCHES)
             total += s.weight;
         int pick = static_cast<int>(Random() % static_cast<unsigned>(total));
-        for (const Stretch& s : kStretches) {
+        for (const Stretch& s : STRETCHES) {
             stretch_ = &s;
             if (pick < s.weight)
                 break;
@@ -150,7 +150,7 @@ class Script {
         return state_ >> 8;
     }
     unsigned state_ = 20240601u;
-    const Stretch* stretch_ = &kStretches[0];
+    const Stretch* stretch_ = &STRETCHES[0];
     int stretchLeft_ = 0;
     int seeking_ = 0;
     int target_ = -1;
@@ -178,19 +178,19 @@ int main(int argc, char** argv) {
     run.onFrame = [&](int frame) {
         if (Main.GameState == GAME_STATE_TITLE) {
             ++titleFrames;
-            overlayFrames += Main.TitleStep == kFinalTitleStep ? 1 : 0;
-            if (overlayFrames >= kOverlayFrames)
+            overlayFrames += Main.TitleStep == FINAL_TITLE_STEP ? 1 : 0;
+            if (overlayFrames >= OVERLAY_FRAMES)
                 kit::FeedKeys({DIK_RETURN});
             else
                 kit::FeedKeys({});
-            return frame < kTitleFrameLimit;
+            return frame < TITLE_FRAME_LIMIT;
         }
         // A step that was pushed back ends with the backward code; clearing
         // it here lets each frame tell its own.
         if (!script.HeldBackward() && ThePelegeso.Direction == DIR_BACKWARD)
             ++pushBacks;
         ThePelegeso.Direction = 0;
-        if (played % kReportEvery == 0) {
+        if (played % REPORT_EVERY == 0) {
             std::printf("play frame %d: weight %.1f, props taken %d\n", played,
                         static_cast<double>(ThePelegeso.Weight), Taken());
             std::fflush(stdout);
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
     };
     const int exitValue = run.Run();
     seam::SetKeyFeed(false);
-    const bool ok = exitValue == 0 && overlayFrames >= kOverlayFrames && played == playFrames &&
+    const bool ok = exitValue == 0 && overlayFrames >= OVERLAY_FRAMES && played == playFrames &&
                     Taken() > 0 && pushBacks > 0 && run.boxes.size() == 1;
     std::printf("title frames %d (overlay shown %d), play frames %d, weight %.1f, props taken %d, "
                 "push-backs %d, message boxes %zu, exit value %d: %s\n",

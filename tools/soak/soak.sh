@@ -21,15 +21,9 @@ command -v valgrind >/dev/null || { echo "valgrind is needed (apt-get install va
 
 out=$build/soak
 mkdir -p "$out"
-rm -f "$out/display"
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    [ -s "$out/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$out/display")
+. tools/xvfb.sh
+trap stop_x EXIT
+start_x 1024x768
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=0
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null # the music mixed into nothing
 

@@ -25,7 +25,7 @@ const Picture* PictureOf(int slot) {
     for (size_t at; (at = path.find("//")) != std::string::npos;)
         path.erase(at, 1);
     path = path.substr(path.find("Images/"));
-    for (const Picture& p : catalogue())
+    for (const Picture& p : Catalogue())
         if (path == p.path)
             return &p;
     return nullptr;
@@ -63,7 +63,7 @@ int Surface(const std::string& path) {
 }
 
 bool Measured(const char* a, Side sideA, const char* b, Side sideB) {
-    for (const Seam& s : tileSeams())
+    for (const Seam& s : TileSeams())
         if ((s.a == std::string(a) && s.sideA == sideA && s.b == std::string(b) &&
              s.sideB == sideB) ||
             (s.a == std::string(b) && s.sideA == sideB && s.b == std::string(a) &&
@@ -95,9 +95,9 @@ TEST(TownLayout, TilesOfOneSurfaceMeetOnlyWhereTheirJoinIsMeasured) {
             ASSERT_STRNE(here, "") << "tile row " << row << " column " << col;
             // Towards +x lies the next row; towards -z, the image's top, the column before.
             if (row + 1 < MAP_ROWS)
-                meet(here, Side::Right, picture(row + 1, col), Side::Left, "right", row, col);
+                meet(here, Side::RIGHT, picture(row + 1, col), Side::LEFT, "right", row, col);
             if (col > firstDrawn)
-                meet(here, Side::Top, picture(row, col - 1), Side::Bottom, "top", row, col);
+                meet(here, Side::TOP, picture(row, col - 1), Side::BOTTOM, "top", row, col);
         }
     for (const auto& [pair, where] : unmeasured)
         ADD_FAILURE() << pair << ", first at " << where;

@@ -1,15 +1,12 @@
 #include "tools/town/plan_png.h"
 
+#include "tools/png/png_file.h"
 #include "tools/town/footprint.h"
 #include "tools/town/town_plan.h"
-
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -72,24 +69,8 @@ class Canvas {
 };
 
 bool Canvas::Save(const std::string& path) const {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, W, H, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < H; ++y)
-        png_write_row(png, reinterpret_cast<png_const_bytep>(&Pixels[static_cast<size_t>(y) * W]));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    static_assert(sizeof(Rgb) == 3, "pixels are packed RGB");
+    return WritePng(path, W, H, false, reinterpret_cast<const uint8_t*>(Pixels.data()));
 }
 
 // World to pixels: x grows to the right, depth upwards from the bottom.
