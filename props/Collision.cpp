@@ -30,13 +30,13 @@ bool Touches(const structObjects& prop, float camX, float camZ, float& rx, float
     rx = prop.PosX + camX;
     rz = prop.PosZ + camZ;
     switch (ShapeOf(prop)) {
-    case PropShape::FlatAlongX:
+    case PropShape::FLAT_ALONG_X:
         return -prop.Width - CONTACT_MARGIN <= rx && rx <= CONTACT_MARGIN &&
                -CONTACT_MARGIN <= rz && rz <= CONTACT_MARGIN;
-    case PropShape::FlatAlongZ:
+    case PropShape::FLAT_ALONG_Z:
         return -CONTACT_MARGIN <= rx && rx <= CONTACT_MARGIN &&
                -prop.Depth - CONTACT_MARGIN <= rz && rz <= CONTACT_MARGIN;
-    case PropShape::Box:
+    case PropShape::BOX:
         break;
     }
     return -prop.Width - CONTACT_MARGIN <= rx && rx <= CONTACT_MARGIN && -CONTACT_MARGIN <= rz &&
@@ -55,11 +55,11 @@ bool TouchedWhereStepBegan(const structObjects& prop) {
 void Take(structObjects& prop, float rx, float rz) {
     prop.InWorld = 0;
     const PropShape shape = ShapeOf(prop);
-    if (shape == PropShape::FlatAlongZ)
+    if (shape == PropShape::FLAT_ALONG_Z)
         prop.StickX = prop.Depth * 0.5f + rz;
     else
         prop.StickX = prop.Width * 0.5f + rx;
-    if (shape == PropShape::Box)
+    if (shape == PropShape::BOX)
         prop.StickZ = rz;
     const float heading = TheCamera.RotX * DEGREES_TO_RADIANS;
     prop.AxisZ = static_cast<float>(std::sin(static_cast<double>(heading))) * AXIS_SCALE;

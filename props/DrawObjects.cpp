@@ -80,9 +80,9 @@ int Corners(const structObjects& prop, PropCorner (&corners)[8]) {
     const float y0 = prop.PosY, y1 = prop.PosY + prop.Height;
     float z0 = prop.PosZ, z1 = prop.PosZ - prop.Depth;
     const PropShape shape = ShapeOf(prop);
-    if (shape == PropShape::FlatAlongX)
+    if (shape == PropShape::FLAT_ALONG_X)
         z1 = z0;
-    else if (shape == PropShape::FlatAlongZ)
+    else if (shape == PropShape::FLAT_ALONG_Z)
         z1 = prop.PosZ + prop.Depth;
     int count = 0;
     for (float x : {x0, x1})
@@ -144,13 +144,13 @@ void CObjectsMgr::DrawObjects() {
             glBindTexture(GL_TEXTURE_2D, texture);
             glBegin(GL_QUADS);
             switch (ShapeOf(prop)) {
-            case PropShape::FlatAlongX:
+            case PropShape::FLAT_ALONG_X:
                 DrawFlatAlongX(prop);
                 break;
-            case PropShape::FlatAlongZ:
+            case PropShape::FLAT_ALONG_Z:
                 DrawFlatAlongZ(prop);
                 break;
-            case PropShape::Box:
+            case PropShape::BOX:
                 DrawBox(prop);
                 break;
             }

@@ -4,8 +4,8 @@ structObjects TheObjects[MAX_OBJECTS];
 
 PropShape ShapeOf(const structObjects& prop) {
     if (prop.Depth == 0.0f)
-        return PropShape::FlatAlongX;
+        return PropShape::FLAT_ALONG_X;
     if (prop.Width == 0.0f)
-        return PropShape::FlatAlongZ;
-    return PropShape::Box;
+        return PropShape::FLAT_ALONG_Z;
+    return PropShape::BOX;
 }

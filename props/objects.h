@@ -23,7 +23,7 @@ struct structObjects {
 
 extern structObjects TheObjects[MAX_OBJECTS];
 
-enum class PropShape { FlatAlongX, FlatAlongZ, Box };
+enum class PropShape { FLAT_ALONG_X, FLAT_ALONG_Z, BOX };
 
 // Depth is tested first, so a record with neither width nor depth is flat along x.
 PropShape ShapeOf(const structObjects& prop);

@@ -20,8 +20,8 @@ const char* const TILE_FILE = "Data/Map/MapTex.txt";
 const char* const PROP_FILE = "Data/Map/Map.txt";
 const char* const MUSIC_FILE = "Data/BGM/Music.mp3";
 
-constexpr Damage DAMAGES[] = {Damage::Missing, Damage::Empty, Damage::Truncated,
-                              Damage::RandomBytes};
+constexpr Damage DAMAGES[] = {Damage::MISSING, Damage::EMPTY, Damage::TRUNCATED,
+                              Damage::RANDOM_BYTES};
 
 std::string ShippedText(const std::string& file) {
     const std::vector<char> bytes = DataCopy::Shipped(file);
@@ -88,10 +88,10 @@ TEST_P(DamagedTileFile, GivesTheGroundItsReadablePartAndGrassForTheRest) {
     const FaultRun run = RunDamaged();
     EXPECT_EQ(run.boxes.size(), 1u);
     const Damage damage = GetParam().damage;
-    if (damage == Damage::RandomBytes)
+    if (damage == Damage::RANDOM_BYTES)
         return; // whatever the bytes spell, the run above held
     // Only the values wholly before the cut are known; from the cut on, grass.
-    const size_t known = damage == Damage::Truncated ? WordsInFirstHalf(TILE_FILE) : 0;
+    const size_t known = damage == Damage::TRUNCATED ? WordsInFirstHalf(TILE_FILE) : 0;
     std::istringstream shipped(ShippedText(TILE_FILE));
     for (size_t k = 0; k < MAP_ROWS * MAP_COLS; ++k) {
         int value = 0;
@@ -118,7 +118,7 @@ TEST_P(DamagedPropFile, PlacesTheRecordsItCanReadAndNoOthers) {
     });
     ASSERT_TRUE(seen);
     const Damage damage = GetParam().damage;
-    if (damage == Damage::Missing) {
+    if (damage == Damage::MISSING) {
         // The box comes when play begins; the title's letters stay.
         ASSERT_EQ(run.boxes.size(), 2u);
         EXPECT_EQ(run.boxes[1].text, "Could not load map file");
@@ -129,7 +129,7 @@ TEST_P(DamagedPropFile, PlacesTheRecordsItCanReadAndNoOthers) {
         return;
     }
     EXPECT_EQ(run.boxes.size(), 1u);
-    if (damage == Damage::Empty || damage == Damage::RandomBytes) {
+    if (damage == Damage::EMPTY || damage == Damage::RANDOM_BYTES) {
         // No index can be read, so the expected index 0 stands: one empty record.
         EXPECT_EQ(atStart[0].TexID, 0);
         EXPECT_EQ(atStart[0].InWorld, 1);
@@ -157,14 +157,14 @@ TEST_P(DamagedMusicFile, LeavesTheGameSilentOrPlaysWhatCanBeDecoded) {
     const FaultRun run = RunDamaged();
     EXPECT_EQ(run.boxes.size(), 1u);
     switch (GetParam().damage) {
-    case Damage::Missing:
-    case Damage::Empty:
+    case Damage::MISSING:
+    case Damage::EMPTY:
         EXPECT_EQ(Music->Streams[0], nullptr);
         break;
-    case Damage::Truncated:
+    case Damage::TRUNCATED:
         EXPECT_NE(Music->Streams[0], nullptr) << "half of the music still decodes";
         break;
-    case Damage::RandomBytes:
+    case Damage::RANDOM_BYTES:
         break; // silent, or noise the decoder made of it: either way the run held
     }
 }

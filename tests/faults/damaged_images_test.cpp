@@ -85,8 +85,8 @@ TEST_P(DamagedImages, AllAtOnceLeaveAGameThatPlaysUntextured) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedImages,
-                         testing::Values(Damage::Missing, Damage::Empty, Damage::Truncated,
-                                         Damage::RandomBytes),
+                         testing::Values(Damage::MISSING, Damage::EMPTY, Damage::TRUNCATED,
+                                         Damage::RANDOM_BYTES),
                          [](const testing::TestParamInfo<Damage>& info) {
                              return std::string(DamageName(info.param));
                          });

@@ -25,13 +25,13 @@ void Write(const std::string& path, const std::vector<char>& bytes) {
 
 const char* DamageName(Damage damage) {
     switch (damage) {
-    case Damage::Missing:
+    case Damage::MISSING:
         return "Missing";
-    case Damage::Empty:
+    case Damage::EMPTY:
         return "Empty";
-    case Damage::Truncated:
+    case Damage::TRUNCATED:
         return "Truncated";
-    case Damage::RandomBytes:
+    case Damage::RANDOM_BYTES:
         return "RandomBytes";
     }
     return "?";
@@ -68,15 +68,15 @@ void DataCopy::Apply(const std::string& file, Damage damage) {
     std::vector<char> bytes = Shipped(file);
     fs::remove(path);
     switch (damage) {
-    case Damage::Missing:
+    case Damage::MISSING:
         return;
-    case Damage::Empty:
+    case Damage::EMPTY:
         bytes.clear();
         break;
-    case Damage::Truncated:
+    case Damage::TRUNCATED:
         bytes.resize(bytes.size() / 2);
         break;
-    case Damage::RandomBytes: {
+    case Damage::RANDOM_BYTES: {
         std::mt19937 random(static_cast<unsigned>(std::hash<std::string>{}(file)));
         for (char& b : bytes)
             b = static_cast<char>(random());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class Damage { Missing, Empty, Truncated, RandomBytes };
+enum class Damage { MISSING, EMPTY, TRUNCATED, RANDOM_BYTES };
 
 const char* DamageName(Damage damage);
 // Its name, for the names of the tests that take a damage as parameter.

@@ -39,7 +39,7 @@ void PrintTo(const When& when, std::ostream* out) {
 class MinimisedWindow : public testing::TestWithParam<When> {};
 
 TEST_P(MinimisedWindow, DrawsNothingTakesNoKeysAndComesBack) {
-    enum Phase { Before, Minimising, Minimised, Restoring, Done } phase = Before;
+    enum Phase { BEFORE, MINIMISING, MINIMISED, RESTORING, DONE } phase = BEFORE;
     Clock::time_point phaseStart;
     int minimisedPasses = 0, doneFrames = 0;
     uint32_t lastFrameTick = 0;
@@ -49,45 +49,45 @@ TEST_P(MinimisedWindow, DrawsNothingTakesNoKeysAndComesBack) {
     const bool inTitle = GetParam().gameState == GAME_STATE_TITLE;
     // Play goes on until the window is back and steered, however long that takes.
     const FaultRun run = RunTitleAndPlay(inTitle ? 120 : 5, 1 << 30, [&](int frame) {
-        if ((phase == Minimising || phase == Restoring) && Clock::now() - phaseStart > EVENT_LIMIT)
+        if ((phase == MINIMISING || phase == RESTORING) && Clock::now() - phaseStart > EVENT_LIMIT)
             return false; // the window event never came
         switch (phase) {
-        case Before:
+        case BEFORE:
             if (Main.GameState == GetParam().gameState && frame > 3) {
                 EXPECT_TRUE(wm::Minimise());
-                phase = Minimising;
+                phase = MINIMISING;
                 phaseStart = Clock::now();
             }
             break;
-        case Minimising:
+        case MINIMISING:
             if (!Main.Active) {
                 lastFrameTick = Main.FrameStartTick;
                 camera = TheCamera;
-                phase = Minimised;
+                phase = MINIMISED;
             }
             break;
-        case Minimised:
+        case MINIMISED:
             drewWhileMinimised |= Main.FrameStartTick != lastFrameTick;
             stillWhileMinimised &= std::memcmp(&camera, &TheCamera, sizeof camera) == 0;
             if (++minimisedPasses == MINIMISED_PASSES) {
                 EXPECT_TRUE(wm::Restore());
-                phase = Restoring;
+                phase = RESTORING;
                 phaseStart = Clock::now();
             }
             break;
-        case Restoring:
+        case RESTORING:
             if (Main.Active && Main.FrameStartTick != lastFrameTick) {
                 camera = TheCamera;
-                phase = Done;
+                phase = DONE;
             }
             break;
-        case Done:
+        case DONE:
             movedAfter |= std::memcmp(&camera, &TheCamera, sizeof camera) != 0;
             return Main.GameState != GAME_STATE_PLAYING || ++doneFrames < PLAY_AFTER;
         }
         return true;
     });
-    EXPECT_EQ(phase, Done);
+    EXPECT_EQ(phase, DONE);
     EXPECT_EQ(minimisedPasses, MINIMISED_PASSES);
     EXPECT_FALSE(drewWhileMinimised);
     EXPECT_TRUE(stillWhileMinimised) << "a held key moved the ball while minimised";
@@ -115,7 +115,7 @@ TEST(MinimisedLoop, PassesAtMostOncePerMessageOrFrameLengthAndMovesNothing) {
     const OwnDisplay display;
     ASSERT_EQ(display.Error(), "");
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    enum Phase { Starting, Minimising, Minimised } phase = Starting;
+    enum Phase { STARTING, MINIMISING, MINIMISED } phase = STARTING;
     int playFrames = 0, minimisingPasses = 0, passes = 0;
     uint32_t lastFrameTick = 0;
     structCamera camera{};
@@ -128,15 +128,15 @@ TEST(MinimisedLoop, PassesAtMostOncePerMessageOrFrameLengthAndMovesNothing) {
     run.onFrame = kit::UntilPlay(
         [&](int) {
             switch (phase) {
-            case Starting:
+            case STARTING:
                 if (++playFrames < 10) {
                     kit::FeedKeys({DIK_W}); // held on while minimised
                 } else {
                     EXPECT_TRUE(wm::Minimise());
-                    phase = Minimising;
+                    phase = MINIMISING;
                 }
                 return true;
-            case Minimising:
+            case MINIMISING:
                 if (Main.Active)
                     return ++minimisingPasses < 5000; // the window event never came
                 lastFrameTick = Main.FrameStartTick;
@@ -144,9 +144,9 @@ TEST(MinimisedLoop, PassesAtMostOncePerMessageOrFrameLengthAndMovesNothing) {
                 seam::SetCallLogging(true);
                 seam::ClearCallLog();
                 since = Clock::now();
-                phase = Minimised;
+                phase = MINIMISED;
                 return true;
-            case Minimised:
+            case MINIMISED:
                 ++passes;
                 still &= std::memcmp(&camera, &TheCamera, sizeof camera) == 0;
                 minimisedMs =
@@ -160,7 +160,7 @@ TEST(MinimisedLoop, PassesAtMostOncePerMessageOrFrameLengthAndMovesNothing) {
     ASSERT_GT(began, 0) << "play never began";
     seam::SetCallLogging(false);
     kit::FeedKeys({});
-    ASSERT_EQ(phase, Minimised);
+    ASSERT_EQ(phase, MINIMISED);
     const long messages = kit::Calls("DispatchMessageA");
     seam::ClearCallLog();
     EXPECT_EQ(Main.FrameStartTick, lastFrameTick) << "a frame was drawn while minimised";

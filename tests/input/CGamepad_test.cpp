@@ -314,7 +314,7 @@ TEST_F(SmallGamepadInPlay, AtRestNothingMovesFrameAfterFrame) {
 }
 
 TEST_F(GamepadInPlay, AnUnpluggedControllerIsLetGoAndTakenAfreshWhenItIsBack) {
-    enum Phase { Turning, Unplugged, Back } phase = Turning;
+    enum Phase { TURNING, UNPLUGGED, BACK } phase = TURNING;
     int phaseStep = 0;
     float heading = 0;
     bool pluggedBack = false;
@@ -325,14 +325,14 @@ TEST_F(GamepadInPlay, AnUnpluggedControllerIsLetGoAndTakenAfreshWhenItIsBack) {
         }
         ++phaseStep;
         switch (phase) {
-        case Turning:
+        case TURNING:
             pad_.Unplug();
             seam::SetCallLogging(true);
             heading = TheCamera.RotX;
-            phase = Unplugged;
+            phase = UNPLUGGED;
             phaseStep = 0;
             return true;
-        case Unplugged:
+        case UNPLUGGED:
             // The frame that found it gone asked once and let it go; later
             // frames only look for another.
             EXPECT_EQ(Calls("IDirectInputDevice8A::Acquire"), phaseStep == 1 ? 1 : 0);
@@ -345,11 +345,11 @@ TEST_F(GamepadInPlay, AnUnpluggedControllerIsLetGoAndTakenAfreshWhenItIsBack) {
             if (phaseStep == 3) {
                 pad_.PlugIn();
                 pad_.Sticks(0, -1000, 0, 0);
-                phase = Back;
+                phase = BACK;
                 phaseStep = 0;
             }
             return true;
-        case Back:
+        case BACK:
             // Set up as at start-up, acquired and read on the frame that found it.
             pluggedBack = true;
             EXPECT_TRUE(Main.GamepadPresent);
@@ -404,7 +404,7 @@ void FreshStart(CameraWatch& watch) {
 }
 
 TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
-    enum Phase { None, First, FirstGone, Other } phase = None;
+    enum Phase { NONE, FIRST, FIRST_GONE, OTHER } phase = NONE;
     std::unique_ptr<VirtualPad> pad;
     int phaseStart = 0, firstUsed = -1, otherUsed = -1;
     CameraWatch watch;
@@ -415,7 +415,7 @@ TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
             FreshStart(watch);
         const int step = n - phaseStart;
         switch (phase) {
-        case None:
+        case NONE:
             EXPECT_FALSE(Main.GamepadPresent);
             if (n > 0) {
                 EXPECT_FLOAT_EQ(movedZ, 0) << "frame " << n;
@@ -424,10 +424,10 @@ TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
                 return true;
             pad = std::make_unique<VirtualPad>(STANDARD_PAD);
             pad->Sticks(0, -1000, -1000, 0); // both sticks forward
-            phase = First;
+            phase = FIRST;
             phaseStart = n;
             return true;
-        case First:
+        case FIRST:
             if (firstUsed < 0 && movedZ > 0)
                 firstUsed = step;
             if (firstUsed >= 0) {
@@ -436,11 +436,11 @@ TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
             }
             if (step == SECOND || firstUsed + 5 == step) {
                 pad.reset();
-                phase = FirstGone;
+                phase = FIRST_GONE;
                 phaseStart = n;
             }
             return true;
-        case FirstGone:
+        case FIRST_GONE:
             // The pass that unplugged it found it gone: nothing moves.
             EXPECT_FLOAT_EQ(movedZ, 0) << "frame " << n;
             if (step < 10)
@@ -449,10 +449,10 @@ TEST_F(HotPlug, PluggedInDuringPlayUnpluggedAndAnotherModelPluggedIn) {
             EXPECT_EQ(Gamepad->Device, nullptr);
             pad = std::make_unique<VirtualPad>(OTHER_PAD);
             pad->Sticks(0, -1000, -1000, 0);
-            phase = Other;
+            phase = OTHER;
             phaseStart = n;
             return true;
-        case Other:
+        case OTHER:
             if (otherUsed < 0 && movedZ > 0)
                 otherUsed = step;
             if (otherUsed < 0)
@@ -480,7 +480,7 @@ TEST_F(HotPlug, TheFirstAttachedIsUsedAndTheOtherTakesOverWhenItGoes) {
     ASSERT_TRUE(first.Ok() && second.Ok());
     first.Sticks(0, -1000, -1000, 0); // forward
     second.Sticks(0, -1000, 1000, 0); // the tracks opposed: turn right twice
-    enum Phase { Both, SecondAlone, FirstBack } phase = Both;
+    enum Phase { BOTH, SECOND_ALONE, FIRST_BACK } phase = BOTH;
     int phaseStart = 0;
     CameraWatch watch;
     const PlayRun run = RunInPlay([&](int n) {
@@ -492,16 +492,16 @@ TEST_F(HotPlug, TheFirstAttachedIsUsedAndTheOtherTakesOverWhenItGoes) {
         }
         const int step = n - phaseStart;
         switch (phase) {
-        case Both:
+        case BOTH:
             EXPECT_NEAR(movedZ, 1, STEP_TOLERANCE) << "frame " << n;
             EXPECT_FLOAT_EQ(turned, 0) << "frame " << n;
             if (step < 10)
                 return true;
             first.Unplug();
-            phase = SecondAlone;
+            phase = SECOND_ALONE;
             phaseStart = n;
             return true;
-        case SecondAlone:
+        case SECOND_ALONE:
             // Let go in the pass that unplugged it, taken over in the next.
             EXPECT_FLOAT_EQ(movedZ, 0) << "frame " << n;
             EXPECT_FLOAT_EQ(turned, step == 1 ? 0 : 2) << "frame " << n;
@@ -510,10 +510,10 @@ TEST_F(HotPlug, TheFirstAttachedIsUsedAndTheOtherTakesOverWhenItGoes) {
                 return true;
             first.PlugIn();
             first.Sticks(0, -1000, -1000, 0);
-            phase = FirstBack;
+            phase = FIRST_BACK;
             phaseStart = n;
             return true;
-        case FirstBack:
+        case FIRST_BACK:
             // Now the later one: the other stays in use.
             EXPECT_FLOAT_EQ(movedZ, 0) << "frame " << n;
             EXPECT_FLOAT_EQ(turned, 2) << "frame " << n;
@@ -523,7 +523,7 @@ TEST_F(HotPlug, TheFirstAttachedIsUsedAndTheOtherTakesOverWhenItGoes) {
     });
     ASSERT_TRUE(run.started);
     EXPECT_EQ(run.exitValue, 0);
-    EXPECT_EQ(phase, FirstBack);
+    EXPECT_EQ(phase, FIRST_BACK);
 }
 
 TEST_F(HotPlug, StartInTheTitleBeginsPlayAndTheRestOfThePadWaits) {

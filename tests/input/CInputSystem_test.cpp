@@ -202,7 +202,7 @@ TEST_F(KeyboardInPlay, EscapePostsTheQuitOnEveryFrameItIsDownAndTheGameEndsWithZ
 }
 
 TEST_F(KeyboardInPlay, KeysReadUpWhileTheWindowHasNoFocusAndDownAgainOnceItIsBack) {
-    enum Phase { Holding, Hidden, Shown } phase = Holding;
+    enum Phase { HOLDING, HIDDEN, SHOWN } phase = HOLDING;
     int phaseStart = 0, upFrames = 0;
     bool sawKeysUp = false, sawKeysAgain = false;
     const PlayRun run = RunInPlay([&](int n) {
@@ -210,26 +210,26 @@ TEST_F(KeyboardInPlay, KeysReadUpWhileTheWindowHasNoFocusAndDownAgainOnceItIsBac
         if (n - phaseStart > LIMIT)
             return false;
         switch (phase) {
-        case Holding:
+        case HOLDING:
             kit::FeedKeys({DIK_Z, DIK_RCONTROL});
             if (Input->KeyDown(DIK_Z)) {
                 ShowWindow(Main.WindowHandle, SW_HIDE);
-                phase = Hidden;
+                phase = HIDDEN;
                 phaseStart = n;
             }
             return true;
-        case Hidden:
+        case HIDDEN:
             // Still held on the feed, yet up from the frame the focus went.
             upFrames = EveryKeyUp() ? upFrames + 1 : 0;
             if (upFrames == 10) {
                 sawKeysUp = true;
                 ShowWindow(Main.WindowHandle, SW_SHOW);
                 SetFocus(Main.WindowHandle);
-                phase = Shown;
+                phase = SHOWN;
                 phaseStart = n;
             }
             return true;
-        case Shown:
+        case SHOWN:
             sawKeysAgain = Input->KeyDown(DIK_Z) && Input->KeyDown(static_cast<char>(DIK_RCONTROL));
             return !sawKeysAgain;
         }

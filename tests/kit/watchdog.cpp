@@ -42,6 +42,6 @@ struct Watchdog {
     }
 };
 
-const Watchdog watchdog;
+const Watchdog WATCHDOG;
 
 } // namespace
