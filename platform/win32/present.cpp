@@ -215,7 +215,20 @@ bool CreateFrameTarget(PlatformGLContext* context, int frameW, int frameH) {
                    Make(target.gl, target.frame, frameW, frameH, formats, false);
     while (glGetError() != GL_NO_ERROR) { // what a refused texture format left
     }
+    SelectTarget(context);
     return target.ready;
+}
+
+void SelectTarget(PlatformGLContext* context) {
+    FrameTarget& target = context->target;
+    if (!target.ready)
+        return;
+    int outW = 0, outH = 0;
+    SDL_GL_GetDrawableSize(context->window->sdl, &outW, &outH);
+    // At the frame's own size the scaling would be a plain copy: the window's
+    // back buffer serves as the frame and the copy is saved.
+    target.direct = outW == target.frame.w && outH == target.frame.h;
+    target.gl.bindFramebuffer(GL_FRAMEBUFFER, target.direct ? 0 : target.frame.framebuffer);
 }
 
 void PresentFrame(PlatformGLContext* context) {
@@ -229,10 +242,20 @@ void PresentFrame(PlatformGLContext* context) {
     const Rect fit = FitRect(frame.w, frame.h, outW, outH);
     if (fit.w <= 0 || fit.h <= 0)
         return; // minimised or empty: nothing to show
+    if (target.direct && outW == frame.w && outH == frame.h)
+        return; // the frame is in the window's back buffer already
 
     // Scissoring limits blits too; the game's own box is put back after.
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
+    if (target.direct) {
+        // The window changed size after the frame began: the game's viewport
+        // put the frame in the back buffer's lower left corner.
+        gl.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.framebuffer);
+        gl.blitFramebuffer(0, 0, frame.w, frame.h, 0, 0, frame.w, frame.h, GL_COLOR_BUFFER_BIT,
+                           GL_NEAREST);
+    }
     const int step = ScaleStep(frame.w, frame.h, fit);
     const bool whole = fit.w == step * frame.w && fit.h == step * frame.h;
     if (step > 1 && !whole && frame.texture && PrepareSharp(target.sharp)) {
@@ -242,7 +265,7 @@ void PresentFrame(PlatformGLContext* context) {
     } else {
         BlitFrame(target, outW, outH, fit, step, whole);
     }
-    gl.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, target.direct ? 0 : frame.framebuffer);
     if (scissor)
         glEnable(GL_SCISSOR_TEST);
 }
