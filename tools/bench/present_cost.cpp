@@ -102,6 +102,7 @@ void MeasureSize(bool twoBlits, int width, int height) {
         glFinish();
         const double presented = bench::NowMs(), presentedCpu = CpuMs();
         SDL_GL_SwapWindow(w.window->sdl);
+        win32::SelectTarget(w.context); // as the game's buffer swap does
         glFinish();
         const double swapped = bench::NowMs();
         if (i >= 10) { // the first frames settle the new size
