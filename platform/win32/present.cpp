@@ -142,34 +142,19 @@ bool Make(const FramebufferCalls& gl, Surface& surface, int w, int h, const Form
     return false;
 }
 
-// Clears the parts of the window's back buffer the picture leaves uncovered.
-void ClearBars(int outW, int outH, const Rect& fit) {
+// Clears the window's back buffer black, the bars with it: on llvmpipe one
+// whole clear costs less than the bars' scissored clears. Needs the scissor off.
+void ClearWindow() {
     GLfloat clear[4];
-    GLint box[4];
-    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
-    glGetIntegerv(GL_SCISSOR_BOX, box);
-    glEnable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    const Rect bars[4] = {{0, 0, fit.x, outH},
-                          {fit.x + fit.w, 0, outW - fit.x - fit.w, outH},
-                          {fit.x, 0, fit.w, fit.y},
-                          {fit.x, fit.y + fit.h, fit.w, outH - fit.y - fit.h}};
-    for (const Rect& bar : bars) {
-        if (bar.w <= 0 || bar.h <= 0)
-            continue;
-        glScissor(bar.x, bar.y, bar.w, bar.h);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(clear[0], clear[1], clear[2], clear[3]);
-    glScissor(box[0], box[1], box[2], box[3]);
-    if (!scissor)
-        glDisable(GL_SCISSOR_TEST);
 }
 
 // The frame blitted into the window: once where the scale is whole or below
 // one, else nearest-neighbour to the whole multiple first, then linear down.
-void BlitFrame(FrameTarget& target, int outW, int outH, const Rect& fit, int step, bool whole) {
+void BlitFrame(FrameTarget& target, const Rect& fit, int step, bool whole) {
     const FramebufferCalls& gl = target.gl;
     const Surface& frame = target.frame;
     GLuint source = frame.framebuffer;
@@ -193,7 +178,7 @@ void BlitFrame(FrameTarget& target, int outW, int outH, const Rect& fit, int ste
     }
     gl.bindFramebuffer(GL_READ_FRAMEBUFFER, source);
     gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    ClearBars(outW, outH, fit);
+    ClearWindow();
     const bool exact = fit.w == sourceW && fit.h == sourceH;
     gl.blitFramebuffer(0, 0, sourceW, sourceH, fit.x, fit.y, fit.x + fit.w, fit.y + fit.h,
                        GL_COLOR_BUFFER_BIT, whole || exact ? GL_NEAREST : GL_LINEAR);
@@ -215,7 +200,20 @@ bool CreateFrameTarget(PlatformGLContext* context, int frameW, int frameH) {
                    Make(target.gl, target.frame, frameW, frameH, formats, false);
     while (glGetError() != GL_NO_ERROR) { // what a refused texture format left
     }
+    SelectTarget(context);
     return target.ready;
+}
+
+void SelectTarget(PlatformGLContext* context) {
+    FrameTarget& target = context->target;
+    if (!target.ready)
+        return;
+    int outW = 0, outH = 0;
+    SDL_GL_GetDrawableSize(context->window->sdl, &outW, &outH);
+    // At the frame's own size the scaling would be a plain copy: the window's
+    // back buffer serves as the frame and the copy is saved.
+    target.direct = outW == target.frame.w && outH == target.frame.h;
+    target.gl.bindFramebuffer(GL_FRAMEBUFFER, target.direct ? 0 : target.frame.framebuffer);
 }
 
 void PresentFrame(PlatformGLContext* context) {
@@ -229,20 +227,30 @@ void PresentFrame(PlatformGLContext* context) {
     const Rect fit = FitRect(frame.w, frame.h, outW, outH);
     if (fit.w <= 0 || fit.h <= 0)
         return; // minimised or empty: nothing to show
+    if (target.direct && outW == frame.w && outH == frame.h)
+        return; // the frame is in the window's back buffer already
 
     // Scissoring limits blits too; the game's own box is put back after.
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
+    if (target.direct) {
+        // The window changed size after the frame began: the game's viewport
+        // put the frame in the back buffer's lower left corner.
+        gl.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.framebuffer);
+        gl.blitFramebuffer(0, 0, frame.w, frame.h, 0, 0, frame.w, frame.h, GL_COLOR_BUFFER_BIT,
+                           GL_NEAREST);
+    }
     const int step = ScaleStep(frame.w, frame.h, fit);
     const bool whole = fit.w == step * frame.w && fit.h == step * frame.h;
     if (step > 1 && !whole && frame.texture && PrepareSharp(target.sharp)) {
         gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
-        ClearBars(outW, outH, fit);
+        ClearWindow();
         DrawSharp(target.sharp, frame.texture, frame.w, frame.h, fit, step);
     } else {
-        BlitFrame(target, outW, outH, fit, step, whole);
+        BlitFrame(target, fit, step, whole);
     }
-    gl.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, target.direct ? 0 : frame.framebuffer);
     if (scissor)
         glEnable(GL_SCISSOR_TEST);
 }

@@ -1,6 +1,7 @@
-// The game's frame and how it reaches the screen. A rendering context draws
-// into an offscreen target of the size the game asked its window for; the
-// buffer swap scales that frame into the real window: shape kept, centred,
+// The game's frame and how it reaches the screen. Where the window is exactly
+// the size the game asked for, the game draws straight into it. Otherwise a
+// rendering context draws into an offscreen target of that size, and the
+// buffer swap scales the frame into the real window: shape kept, centred,
 // black bars, nearest-neighbour to a whole multiple and one linear step down:
 // in one pass by a small program where the context has one, else in two blits.
 #pragma once
@@ -56,7 +57,8 @@ struct Surface {
 
 struct FrameTarget {
     bool tried = false;
-    bool ready = false; // false: the game draws straight into the window
+    bool ready = false;  // false: the game always draws straight into the window
+    bool direct = false; // this frame is drawn straight into the window
     FramebufferCalls gl{};
     Surface frame;  // what the game draws on
     Surface scaled; // the whole-multiple step, made when first needed
@@ -64,12 +66,19 @@ struct FrameTarget {
 };
 
 // Makes the context's target the size of the frame, with the colour and depth
-// formats of the window's own buffers, and binds it; needs the context
-// current. False (and the window drawn on directly) when the context cannot.
+// formats of the window's own buffers, and binds what the first frame is
+// drawn on; needs the context current. False (and the window drawn on
+// directly) when the context cannot.
 bool CreateFrameTarget(PlatformGLContext* context, int frameW, int frameH);
 
-// Scales the frame into the window's back buffer, then binds the frame again
-// for the next one. Does nothing without a target or with an empty window.
+// Binds what the next frame is drawn on: the window itself while its drawable
+// is the frame's size, else the offscreen target.
+void SelectTarget(PlatformGLContext* context);
+
+// Scales the frame into the window's back buffer. Does nothing without a
+// target, with an empty window, or when the frame was drawn straight into a
+// window of its size; a frame drawn straight into a window that changed size
+// meanwhile is copied into the target and scaled from there.
 void PresentFrame(PlatformGLContext* context);
 
 } // namespace win32

@@ -9,32 +9,32 @@ namespace win32 {
 
 namespace {
 
-// The quad covers the viewport; the frame coordinate t runs over 0..size in
+// The quad covers the viewport; the frame coordinate runs over 0..size in
 // frame pixels. Nearest-neighbour to the whole multiple `step` makes each
 // frame pixel `step` pixels; the linear step down then mixes two of those
 // only where they straddle a border b, the right one's share being
-// (t + h - b) * step with h = 0.5 / step, which the linear filter sampled at
-// b - 0.5 + share gives. Away from a border the share clamps to 1 and the
-// sample lands on the frame pixel's centre: flat.
-const char* const kVertex = R"(#version 120
+// (t - b) * step, with t the frame coordinate shifted by half an output pixel
+// (0.5 / step, added once per vertex rather than per pixel), which the linear
+// filter sampled at b - 0.5 + share gives. Away from a border the share
+// clamps to 1 and the sample lands on the frame pixel's centre: flat.
+const char* const VERTEX_SOURCE = R"(#version 120
 uniform vec2 size;
+uniform float step;
 varying vec2 t;
 void main() {
-    t = (gl_Vertex.xy * 0.5 + 0.5) * size;
+    t = (gl_Vertex.xy * 0.5 + 0.5) * size + 0.5 / step;
     gl_Position = gl_Vertex;
 }
 )";
 
-const char* const kFragment = R"(#version 120
+const char* const FRAGMENT_SOURCE = R"(#version 120
 uniform sampler2D frame;
 uniform vec2 size;
 uniform float step;
 varying vec2 t;
 void main() {
-    float h = 0.5 / step;
-    vec2 b = floor(t + h);
-    vec2 at = b - 0.5 + min((t + h - b) * step, 1.0);
-    gl_FragColor = texture2D(frame, at / size);
+    vec2 b = floor(t);
+    gl_FragColor = texture2D(frame, (b - 0.5 + min((t - b) * step, 1.0)) / size);
 }
 )";
 
@@ -76,8 +76,8 @@ bool PrepareSharp(SharpProgram& sharp) {
     if (seam::Enter("PrepareSharp") || !HasGlsl() || !LoadCalls(sharp.gl))
         return false;
     const ShaderCalls& gl = sharp.gl;
-    const GLuint vertex = Compile(gl, GL_VERTEX_SHADER, kVertex);
-    const GLuint fragment = Compile(gl, GL_FRAGMENT_SHADER, kFragment);
+    const GLuint vertex = Compile(gl, GL_VERTEX_SHADER, VERTEX_SOURCE);
+    const GLuint fragment = Compile(gl, GL_FRAGMENT_SHADER, FRAGMENT_SOURCE);
     const GLuint program = gl.createProgram();
     gl.attachShader(program, vertex);
     gl.attachShader(program, fragment);

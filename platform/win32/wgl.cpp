@@ -78,8 +78,13 @@ BOOL SwapBuffers(HDC dc) {
     // to the screen is worth its cost there.
     if (dc->window->minimized)
         return TRUE;
-    if (dc->window->current)
-        win32::PresentFrame(dc->window->current);
+    PlatformGLContext* context = dc->window->current;
+    if (context)
+        win32::PresentFrame(context);
     SDL_GL_SwapWindow(dc->window->sdl);
+    // The next frame begins after the swap: it goes straight into the window
+    // or into the target by the window's size now.
+    if (context)
+        win32::SelectTarget(context);
     return TRUE;
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Full screen (Yes) on a 1920 x 1080 desktop: a window of the display's own
 # size whose centred 1440 x 1080 rectangle shows the title's final frame as a
-# 640 x 480 window shows it (compared after scaling down), with black bars
-# beside it. On a 640 x 480 display the full-screen window is 640 x 480, and
-# its close box ends the game with 0.
+# window shows it (compared after scaling down), with black bars beside it.
+# A 640 x 480 window shows that picture too. On a 640 x 480 display the
+# full-screen window is 640 x 480, and its close box ends the game with 0.
 set -u
 game=$1 XSHOT=$2 xclose=$3
 . "$(dirname "$0")/xlib.sh"
@@ -27,13 +27,29 @@ final_title() {
     return 1
 }
 
-# The 640 x 480 window's picture.
-start_x 1024x768 || exit 1
+# The window's picture, first at 1280 x 960 on a 1920 x 1080 desktop: drawn
+# offscreen as full screen draws it, and shown at a whole multiple, so taking
+# one pixel of each 2 x 2 block gives the frame itself. Then at 640 x 480,
+# drawn straight into the window, which samples a few texels otherwise but
+# shows the same picture.
+start_x 1920x1080 || exit 1
 "$game" & GAME_PID=$!
 answer "Start FullScreen?" Escape || fail "no start question taking No"
 win=$(wait_window "Pelegeso Vesldurian") || fail "no game window after No"
-[ "$(client_size "$win")" = 640x480 ] || fail "the window is $(client_size "$win")"
-final_title "$win" 640 480 "$shots/window.ppm" || fail "the title never settled in the window"
+[ "$(client_size "$win")" = 1280x960 ] || fail "the window is $(client_size "$win")"
+final_title "$win" 1280 960 "$shots/twice.ppm" || fail "the title never settled in the window"
+convert "$shots/twice.ppm" -sample '640x480!' "$shots/window.ppm"
+xdotool windowsize "$win" 640 480
+for _ in $(seq 100); do
+    [ "$(client_size "$win")" = 640x480 ] && break
+    sleep 0.1
+done
+[ "$(client_size "$win")" = 640x480 ] || fail "the window is $(client_size "$win"), not 640x480"
+final_title "$win" 640 480 "$shots/direct.ppm" || fail "the title never settled at 640x480"
+error=$(compare -metric RMSE "$shots/direct.ppm" "$shots/window.ppm" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+echo "the window at 640 x 480 against twice that size: RMSE $error"
+awk -v e="$error" 'BEGIN { exit !(e + 0 < 0.03) }' ||
+    fail "the 640x480 window's picture differs from the larger window's (RMSE $error; pictures in $shots)"
 "$xclose" "$win"
 wait_exit "$GAME_PID" || fail "the close box did not end the game"
 GAME_PID=

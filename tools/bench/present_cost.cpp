@@ -66,6 +66,9 @@ bool Open(Window& w, bool twoBlits) {
 }
 
 void Close(Window& w) {
+    // A failure armed for a program the window never needed must not fall on
+    // the next window.
+    seam::Reset();
     wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(w.context);
     DestroyWindow(w.window);
@@ -100,6 +103,7 @@ void MeasureSize(bool twoBlits, int width, int height) {
         glFinish();
         const double presented = bench::NowMs(), presentedCpu = CpuMs();
         SDL_GL_SwapWindow(w.window->sdl);
+        win32::SelectTarget(w.context); // as the game's buffer swap does
         glFinish();
         const double swapped = bench::NowMs();
         if (i >= 10) { // the first frames settle the new size
@@ -110,9 +114,17 @@ void MeasureSize(bool twoBlits, int width, int height) {
     }
     const bench::Summary p = bench::Summarise(present), c = bench::Summarise(presentCpu),
                          s = bench::Summarise(swap);
+    // What the size asked for: nothing at the frame's own size, one blit at a
+    // whole multiple.
+    const win32::FrameTarget& target = w.context->target;
+    const win32::Rect fit = win32::FitRect(640, 480, width, height);
+    const char* way = target.direct                                ? "direct"
+                      : fit.w % 640 == 0 && fit.h == fit.w * 3 / 4 ? "one blit"
+                      : target.sharp.program                       ? WAYS[0]
+                                                                   : WAYS[1];
     std::printf("%5d x %-5d %-9s | present %6.2f %6.2f | its processor time %6.2f %6.2f | swap "
                 "%6.2f %6.2f\n",
-                width, height, WAYS[twoBlits], p.median, p.p99, c.median, c.p99, s.median, s.p99);
+                width, height, way, p.median, p.p99, c.median, c.p99, s.median, s.p99);
     Close(w);
 }
 

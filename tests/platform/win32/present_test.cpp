@@ -121,13 +121,14 @@ class Presented : public ::testing::Test {
     std::vector<unsigned char> Present() {
         win32::PresentFrame(context_);
         const win32::FramebufferCalls& gl = context_->target.gl;
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         std::vector<unsigned char> rgb(static_cast<size_t>(w_) * h_ * 3);
         gl.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, w_, h_, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-        gl.bindFramebuffer(GL_FRAMEBUFFER, context_->target.frame.framebuffer);
-        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        gl.bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         return rgb;
     }
 
@@ -298,6 +299,86 @@ TEST_F(Presented, OnePassAndTwoBlitsShowTheSamePictureWithinOnePixelOfBlur) {
     }
 }
 
+// The game's frame read back as the game's tests read it: the back buffer,
+// which an offscreen target answers with its own colour buffer.
+std::vector<unsigned char> ReadFrame() {
+    std::vector<unsigned char> rgb(640 * 480 * 3);
+    glReadBuffer(GL_BACK); // refused while the target is bound, which reads its own
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
+// Whether a picture at k times the frame's size shows every frame pixel as a
+// k x k block of its colour.
+bool ShowsWholeMultiple(const std::vector<unsigned char>& shown,
+                        const std::vector<unsigned char>& frame, int k) {
+    for (int y = 0; y < 480 * k; ++y)
+        for (int x = 0; x < 640 * k; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (shown[(static_cast<size_t>(y) * 640 * k + x) * 3 + c] !=
+                    frame[(static_cast<size_t>(y / k) * 640 + x / k) * 3 + c])
+                    return false;
+    return true;
+}
+
+// At the frame's own size the game draws straight into the window, at any
+// other size offscreen with the picture scaled; the choice follows the window
+// both ways, and the frame reads back and shows the same either way.
+TEST_F(Presented, AtTheFramesOwnSizeTheGameDrawsStraightIntoTheWindow) {
+    struct Case {
+        int w, h;
+        bool direct;
+    };
+    std::vector<unsigned char> drawn; // the frame drawn offscreen first
+    for (const Case& c : {Case{1280, 960, false}, Case{640, 480, true}, Case{1000, 500, false},
+                          Case{640, 480, true}, Case{1920, 1440, false}, Case{640, 480, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Resize(c.w, c.h);
+        GLint binding = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
+        EXPECT_EQ(binding == 0, c.direct);
+        EXPECT_EQ(context_->target.direct, c.direct);
+        Blocks();
+        const std::vector<unsigned char> frame = ReadFrame();
+        if (drawn.empty())
+            drawn = frame;
+        EXPECT_TRUE(frame == drawn) << "the frame reads back the same";
+        const std::vector<unsigned char> shown = Present();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const win32::Rect fit = win32::FitRect(640, 480, c.w, c.h);
+        if (fit.w % 640 == 0 && fit.w == c.w) {
+            EXPECT_TRUE(ShowsWholeMultiple(shown, drawn, c.w / 640));
+        } else {
+            int lit = 0; // in the bars
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < fit.x; ++x)
+                    lit += shown[(static_cast<size_t>(y) * c.w + x) * 3] != 0;
+            EXPECT_EQ(lit, 0);
+        }
+    }
+}
+
+// A window that grew after a frame began straight in it: the back buffer took
+// the new size when the frame's drawing began, and the frame, drawn in its
+// lower left corner, is scaled to the new size all the same.
+TEST_F(Presented, AFrameBegunStraightInTheWindowIsScaledWhenTheWindowGrew) {
+    Resize(1280, 960);
+    context_->target.direct = true; // as chosen at the last swap, at 640 x 480
+    context_->target.gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    Blocks();
+    const std::vector<unsigned char> frame = ReadFrame();
+    EXPECT_TRUE(ShowsWholeMultiple(Present(), frame, 2));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    SwapBuffers(dc_);
+    EXPECT_FALSE(context_->target.direct) << "the next frame is drawn offscreen";
+    GLint binding = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
+    EXPECT_EQ(static_cast<GLuint>(binding), context_->target.frame.framebuffer);
+}
+
 TEST_F(Presented, ThePresentationPutsBackTheStateTheGameSet) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -332,6 +413,7 @@ TEST_F(Presented, ThePresentationPutsBackTheStateTheGameSet) {
         }
         return v;
     };
+    Resize(1920, 1080); // the game draws offscreen from here on
     const std::vector<double> before = state();
     const int sizes[][2] = {{1920, 1080}, {1280, 960}, {1000, 500}, {1, 1}};
     for (const int* size : sizes) {

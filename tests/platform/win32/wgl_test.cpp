@@ -1,12 +1,15 @@
-// The rendering context draws the game's own 640 x 480 frame offscreen, with
-// the window's formats, or straight into a 640 x 480 window without a target.
+// The rendering context draws the game's own 640 x 480 frame straight into a
+// window of that size, and offscreen, with the window's formats, into one of
+// any other size or when it has no target.
 #include "platform/seam.h"
 #include "platform/win32/internal.h"
 #include "shell/main.h"
 #include "tests/kit/kit.h"
 
 #include <GL/gl.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -43,6 +46,37 @@ TEST(Frame, TheGameDrawsItsOwn640x480FrameOffscreenWithTheWindowsFormats) {
     EXPECT_EQ(viewport[2], 640);
     EXPECT_EQ(viewport[3], 480);
     EXPECT_EQ(frameBits, windowBits);
+}
+
+// The game in a 640 x 480 window draws straight into it; resized, it draws
+// offscreen until the window is 640 x 480 again. Each switch waits for the X
+// server in real time, never a fixed number of frames.
+TEST(Frame, TheGameDrawsStraightIntoA640x480WindowAndOffscreenWhenItIsResized) {
+    kit::GameRun run;
+    const int sizes[][2] = {{1000, 500}, {640, 480}, {1280, 960}, {640, 480}};
+    std::vector<bool> direct; // at the start and after each resize
+    Uint32 asked = 0;
+    int errors = 0, viewportW = 0;
+    run.onFrame = [&](int) {
+        errors += glGetError() != GL_NO_ERROR;
+        GLint binding = -1, viewport[4] = {};
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        viewportW = viewport[2];
+        const size_t done = direct.size();
+        if (done == 0 || (binding == 0) != direct.back() || SDL_GetTicks() - asked > 10000) {
+            direct.push_back(binding == 0);
+            if (done == std::size(sizes))
+                return false;
+            SDL_SetWindowSize(Main.WindowHandle->sdl, sizes[done][0], sizes[done][1]);
+            asked = SDL_GetTicks();
+        }
+        return true;
+    };
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(direct, (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(viewportW, 640);
 }
 
 TEST(Frame, WithoutAnOffscreenTargetTheGameDrawsStraightIntoA640x480Window) {
