@@ -6,6 +6,7 @@
 #include "ball/pelegeso.h"
 #include "camera/CCameraMgr.h"
 #include "camera/camera.h"
+#include "camera/step.h"
 #include "hud/CHud.h"
 #include "props/CObjectsMgr.h"
 #include "props/objects.h"
@@ -65,7 +66,7 @@ void Carrying() {
         structObjects& prop = TheObjects[i];
         if (prop.InWorld != 1)
             continue;
-        const float heading = static_cast<float>(i * 37 % 360) * 0.0174532925f;
+        const float heading = static_cast<float>(i * 37 % 360) * DEGREES_TO_RADIANS;
         prop.InWorld = 0;
         prop.StickX = 3.0f * std::cos(heading);
         prop.StickZ = 3.0f * std::sin(heading);

@@ -12,9 +12,11 @@
 #include "shell/main.h"
 #include "tests/kit/kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -60,7 +62,7 @@ class Script {
     void Frame(int frame) {
         if (stretchLeft_ > 0) {
             --stretchLeft_;
-            HoldKeys(stretch_->keys, stretch_->count);
+            HoldKeys({stretch_->keys, stretch_->keys + stretch_->count});
             return;
         }
         if (++seeking_ > SEEK_FRAMES) {
@@ -89,26 +91,20 @@ class Script {
         float off = std::atan2(dx, -dz) * DEGREES - TheCamera.RotX;
         off = std::remainder(off, 360.0f);
         const uint8_t turn = off > 0 ? DIK_D : DIK_A;
-        const uint8_t keys[2] = {DIK_W, turn};
         if (std::fabs(off) <= AIM_TOLERANCE)
-            HoldKeys(keys, 1);
+            HoldKeys({DIK_W});
         else if (std::fabs(off) < 30.0f)
-            HoldKeys(keys, 2);
+            HoldKeys({DIK_W, turn});
         else
-            HoldKeys(&turn, 1);
+            HoldKeys({turn});
     }
     // Whether the keys of the last frame included the backward key.
     bool HeldBackward() const { return heldBackward_; }
 
   private:
-    void HoldKeys(const uint8_t* keys, int count) {
-        seam::SetKeyFeed(true);
-        seam::ReleaseAllKeys();
-        heldBackward_ = false;
-        for (int i = 0; i < count; ++i) {
-            seam::SetKey(keys[i], true);
-            heldBackward_ |= keys[i] == DIK_S;
-        }
+    void HoldKeys(const std::vector<uint8_t>& keys) {
+        kit::FeedKeys(keys);
+        heldBackward_ = std::find(keys.begin(), keys.end(), DIK_S) != keys.end();
     }
     int Nearest(int frame) const {
         int best = -1;

@@ -1,6 +1,7 @@
 #include "tools/town/planner.h"
 
 #include "camera/camera.h"
+#include "camera/step.h"
 #include "tools/town/game_link.h"
 
 #include <algorithm>
@@ -33,8 +34,6 @@ constexpr int SPARE_FRAMES = 300;
 // this many frames of its allowance.
 constexpr float MAX_DETOUR = 112.5f;
 constexpr int BOXED_PENALTY = 25;
-
-constexpr float DEGREES = 0.017453292f;
 
 // The eight steps relative to the heading, in degrees towards the right.
 struct Step {
@@ -228,15 +227,15 @@ bool Planner::NextFrame(std::vector<int>& codes) {
             break;
         }
     const Point aim = Centre(Path[aimAt]);
-    const float wanted = std::atan2(aim.X - here.X, aim.N - here.N) / DEGREES;
+    const float wanted = std::atan2(aim.X - here.X, aim.N - here.N) / DEGREES_TO_RADIANS;
 
     int best = -1;
     float bestOff = 0;
     for (const Step& s : STEPS) {
         const float angle = ball.Heading + s.Offset;
         const float off = std::fabs(Wrap(wanted - angle));
-        const int lands =
-            CellAt(here.X + std::sin(angle * DEGREES), here.N + std::cos(angle * DEGREES));
+        const int lands = CellAt(here.X + std::sin(angle * DEGREES_TO_RADIANS),
+                                 here.N + std::cos(angle * DEGREES_TO_RADIANS));
         if (lands < 0 || Zone[lands] == BLOCKED || !StepInTown(s.Code))
             continue;
         if (best < 0 || off < bestOff) {
