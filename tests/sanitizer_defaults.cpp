@@ -2,6 +2,8 @@
 // scripts and the fuzzers all run with the same settings and no environment
 // of their own.
 
+#include <cstdlib>
+
 // Leaks are reported, and a stack is printed with each undefined-behaviour
 // finding. The runtime's own __tls_get_addr hook stays off: this release's
 // takes a dynamic TLS block that starts 16 bytes into a page for one with an
@@ -28,3 +30,17 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// Without a session bus, libdbus, which SDL starts with its video, forks a
+// child to launch one while the pictures decode on their own thread. This
+// sanitizer runtime's allocator is not safe across fork: when that thread
+// holds the allocator's lock at that moment, the child blocks before it can
+// exec, and the game waits on it for ever. So sanitizer builds never launch a
+// bus: an address of no known type makes libdbus give up at once. A session
+// bus the environment names is used as before.
+namespace {
+struct NoSessionBusLaunch {
+    NoSessionBusLaunch() { setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0); }
+};
+const NoSessionBusLaunch NO_SESSION_BUS_LAUNCH;
+} // namespace
