@@ -21,9 +21,11 @@ int CMain::Render() {
         RenderGame();
     else if (GameState == GAME_STATE_TITLE)
         RenderTitle();
-    // Hand the frame to the rasteriser now: a software renderer that defers
-    // its rasterising to the buffer swap would otherwise idle through the wait.
-    glFlush();
+    // Departure: the frame is finished before the pacing wait instead of at
+    // the buffer swap, so a software renderer rasterises it, and scales it for
+    // a window of another size, while the wait would idle; the swap after the
+    // wait then has only the copy left.
+    FinishFrame(DeviceContext);
     // Departure: the wait sleeps through most of the 12 ms instead of spinning
     // all of it, so the game does not hold a whole core; it still spins the
     // last stretch on the tick count, so a frame lasts as long as before.

@@ -206,6 +206,7 @@ bool CreateFrameTarget(PlatformGLContext* context, int frameW, int frameH) {
 
 void SelectTarget(PlatformGLContext* context) {
     FrameTarget& target = context->target;
+    target.presented = false;
     if (!target.ready)
         return;
     int outW = 0, outH = 0;
@@ -250,7 +251,8 @@ void PresentFrame(PlatformGLContext* context) {
     } else {
         BlitFrame(target, fit, step, whole);
     }
-    gl.bindFramebuffer(GL_FRAMEBUFFER, target.direct ? 0 : frame.framebuffer);
+    // A frame begun in the window was copied into the target: it is read there.
+    gl.bindFramebuffer(GL_FRAMEBUFFER, frame.framebuffer);
     if (scissor)
         glEnable(GL_SCISSOR_TEST);
 }

@@ -58,7 +58,8 @@ struct Surface {
 struct FrameTarget {
     bool tried = false;
     bool ready = false;  // false: the game always draws straight into the window
-    bool direct = false; // this frame is drawn straight into the window
+    bool direct = false;    // this frame is drawn straight into the window
+    bool presented = false; // this frame is scaled into the window already
     FramebufferCalls gl{};
     Surface frame;  // what the game draws on
     Surface scaled; // the whole-multiple step, made when first needed
@@ -72,13 +73,14 @@ struct FrameTarget {
 bool CreateFrameTarget(PlatformGLContext* context, int frameW, int frameH);
 
 // Binds what the next frame is drawn on: the window itself while its drawable
-// is the frame's size, else the offscreen target.
+// is the frame's size, else the offscreen target; the frame is not presented.
 void SelectTarget(PlatformGLContext* context);
 
 // Scales the frame into the window's back buffer. Does nothing without a
 // target, with an empty window, or when the frame was drawn straight into a
 // window of its size; a frame drawn straight into a window that changed size
-// meanwhile is copied into the target and scaled from there.
+// meanwhile is copied into the target and scaled from there. What holds the
+// frame is bound again after.
 void PresentFrame(PlatformGLContext* context);
 
 } // namespace win32

@@ -79,7 +79,7 @@ BOOL SwapBuffers(HDC dc) {
     if (dc->window->minimized)
         return TRUE;
     PlatformGLContext* context = dc->window->current;
-    if (context)
+    if (context && !context->target.presented)
         win32::PresentFrame(context);
     SDL_GL_SwapWindow(dc->window->sdl);
     // The next frame begins after the swap: it goes straight into the window
@@ -87,4 +87,15 @@ BOOL SwapBuffers(HDC dc) {
     if (context)
         win32::SelectTarget(context);
     return TRUE;
+}
+
+void FinishFrame(HDC dc) {
+    if (seam::Enter("FinishFrame") || !dc || !dc->window)
+        return; // the swap scales the frame as it always can
+    PlatformGLContext* context = dc->window->current;
+    if (context && !dc->window->minimized) {
+        win32::PresentFrame(context);
+        context->target.presented = true;
+    }
+    glFinish();
 }

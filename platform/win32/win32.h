@@ -185,6 +185,13 @@ BOOL wglMakeCurrent(HDC dc, HGLRC context);
 BOOL wglDeleteContext(HGLRC context);
 BOOL SwapBuffers(HDC dc);
 
+// The layer's own, with no system counterpart: finishes the frame drawn so far
+// and, where the window shows it scaled, scales it into the window's back
+// buffer now, so that a software renderer does that work while the caller
+// waits out its frame and the next SwapBuffers has only the copy left. The
+// frame stays bound and readable until that swap.
+void FinishFrame(HDC dc);
+
 // messages.cpp: the message queue and waiting for messages.
 struct MSG {
     HWND hwnd;

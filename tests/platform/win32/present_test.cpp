@@ -5,6 +5,7 @@
 #include "platform/win32/internal.h"
 #include "platform/win32/present.h"
 #include "shell/main.h"
+#include "tests/platform/win32/x_window.h"
 #include "tests/kit/kit.h"
 
 #include <GL/gl.h>
@@ -120,6 +121,11 @@ class Presented : public ::testing::Test {
     // Presents the frame and reads the window's back buffer, rows bottom up.
     std::vector<unsigned char> Present() {
         win32::PresentFrame(context_);
+        return ReadBack();
+    }
+
+    // The window's back buffer, rows bottom up.
+    std::vector<unsigned char> ReadBack() const {
         const win32::FramebufferCalls& gl = context_->target.gl;
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
@@ -131,6 +137,9 @@ class Presented : public ::testing::Test {
         gl.bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
         return rgb;
     }
+
+    // What the X server shows in the window after a swap, rows bottom up.
+    std::vector<unsigned char> Shown() const { return ReadXWindow(window_->sdl, w_, h_); }
 
     // A new context on the window whose one-pass program fails: the two blits.
     void UseTwoBlits() {
@@ -377,6 +386,36 @@ TEST_F(Presented, AFrameBegunStraightInTheWindowIsScaledWhenTheWindowGrew) {
     GLint binding = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
     EXPECT_EQ(static_cast<GLuint>(binding), context_->target.frame.framebuffer);
+}
+
+// A frame finished before the swap is scaled into the window then and stays
+// readable where it was drawn; the swap shows that picture and does not scale
+// the frame again, so drawing after the finish shows nothing. (The window
+// stays within the test's 1024 x 768 screen, where X can read it back.)
+TEST_F(Presented, AFinishedFrameIsScaledBeforeTheSwapAndNotAgain) {
+    Resize(1000, 500);
+    Blocks();
+    const std::vector<unsigned char> frame = ReadFrame();
+    const std::vector<unsigned char> scaled = Present();
+    Blocks();
+    FinishFrame(dc_);
+    EXPECT_TRUE(ReadBack() == scaled) << "scaled at the finish";
+    GLint binding = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
+    EXPECT_EQ(static_cast<GLuint>(binding), context_->target.frame.framebuffer);
+    EXPECT_TRUE(ReadFrame() == frame);
+    Fill(1, 0, 0);
+    SwapBuffers(dc_);
+    EXPECT_TRUE(Shown() == scaled) << "shown by the swap";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    // The next frame, not finished early, is scaled by its swap as before.
+    Fill(1, 0, 0);
+    SwapBuffers(dc_);
+    const std::vector<unsigned char> shown = Shown();
+    const size_t centre = (250 * 1000 + 500) * 3;
+    EXPECT_EQ(shown[centre], 255);
+    EXPECT_EQ(shown[centre + 1], 0);
 }
 
 TEST_F(Presented, ThePresentationPutsBackTheStateTheGameSet) {
