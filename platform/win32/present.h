@@ -57,7 +57,7 @@ struct Surface {
 
 struct FrameTarget {
     bool tried = false;
-    bool ready = false;  // false: the game always draws straight into the window
+    bool ready = false;     // false: the game always draws straight into the window
     bool direct = false;    // this frame is drawn straight into the window
     bool presented = false; // this frame is scaled into the window already
     FramebufferCalls gl{};

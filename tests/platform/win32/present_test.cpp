@@ -5,8 +5,8 @@
 #include "platform/win32/internal.h"
 #include "platform/win32/present.h"
 #include "shell/main.h"
-#include "tests/platform/win32/x_window.h"
 #include "tests/kit/kit.h"
+#include "tests/platform/win32/x_window.h"
 
 #include <GL/gl.h>
 #include <algorithm>
