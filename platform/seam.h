@@ -12,6 +12,11 @@ namespace seam {
 // Tick source: when set, GetTickCount() returns what it gives.
 void SetTickSource(std::function<uint32_t()> source);
 
+// Clock watch: when set, runs whenever the game looks at the clock
+// (GetTickCount, and SleepTicksSince as it begins), which stays real: the
+// benchmark times the parts of a frame with it while the wait still sleeps.
+void SetClockWatch(std::function<void()> watch);
+
 // Message boxes: when set, MessageBoxA asks this instead of showing a box.
 // It receives text, caption and style and returns the button (IDOK, IDYES, IDNO...).
 void SetMessageBoxAnswerer(std::function<int(const std::string&, const std::string&, unsigned)> answerer);
@@ -44,6 +49,7 @@ void Reset();
 bool Enter(const char* operation);
 bool HasTickSource();
 uint32_t Ticks();
+void WatchClock();
 bool HasMessageBoxAnswerer();
 int AnswerMessageBox(const char* text, const char* caption, unsigned style);
 void RunFrameHook();

@@ -24,6 +24,7 @@ int64_t MonotonicNs() {
 } // namespace
 
 DWORD GetTickCount() {
+    seam::WatchClock();
     if (seam::HasTickSource())
         return seam::Ticks();
     // Milliseconds since the system started, wrapping at 2^32.
@@ -31,6 +32,7 @@ DWORD GetTickCount() {
 }
 
 void SleepTicksSince(DWORD start, DWORD ms) {
+    seam::WatchClock();
     // Scripted time never passes by sleeping.
     if (seam::Enter("SleepTicksSince") || seam::HasTickSource())
         return;

@@ -79,6 +79,19 @@ TEST_P(FrameWait, SleepsOnlyWhatIsLeftOfTheFrame) {
     }
 }
 
+// The benchmark's watch on the clock sees every look the game takes at it,
+// the wait's included, and leaves the clock and the sleep real.
+TEST(Pacing, AClockWatchSeesEachLookAndTheWaitStillSleeps) {
+    int looks = 0;
+    seam::SetClockWatch([&] { ++looks; });
+    const DWORD start = GetTickCount();
+    SleepTicksSince(start, 12);
+    const DWORD end = GetTickCount();
+    seam::SetClockWatch(nullptr);
+    EXPECT_EQ(looks, 3);
+    EXPECT_GE(end - start, 11u) << "it slept as it does unwatched";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     RealClock, FrameWait,
     testing::Values(FrameWaitCase{"JustBegun", 0, 12, true},

@@ -32,7 +32,7 @@ void LatePlan::NextScene() {
     while (!Done() && only_ && std::strcmp(only_, scenes::LATE[scene_].name) != 0);
 }
 
-uint32_t LatePlan::Ticks() {
+void LatePlan::Watch() {
     const double now = NowMs();
     if (readsInFrame_++ == 0) {
         // Render's start closes the frame before: its interval ends here.
@@ -49,7 +49,6 @@ uint32_t LatePlan::Ticks() {
     } else if (readsInFrame_ == 2) {
         frame_.waitStart = now;
     }
-    return static_cast<uint32_t>(static_cast<uint64_t>(now));
 }
 
 bool LatePlan::OnFrame() {
@@ -61,13 +60,13 @@ bool LatePlan::OnFrame() {
         if (started_)
             NextScene();
         if (Done()) {
-            seam::SetTickSource(nullptr);
+            seam::SetClockWatch(nullptr);
             return false;
         }
         started_ = true;
         scenes::LATE[scene_].set();
         points_[scene_] = scenes::LastRoutePoint();
-        seam::SetTickSource([this] { return Ticks(); });
+        seam::SetClockWatch([this] { Watch(); });
         frameInScene_ = 0;
         // The frame now ending waited for the scene's set-up: not a sample.
         frame_.open = false;

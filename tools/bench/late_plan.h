@@ -44,9 +44,10 @@ class LatePlan {
     static constexpr int BLOCK = 20;
     static constexpr int WARM_UP = 2 * BLOCK;
 
-    // The game's clock while the plan runs: the real milliseconds, noting
-    // when Render starts and when its pacing wait first reads the clock.
-    uint32_t Ticks();
+    // Runs whenever the game looks at its clock, which stays real (so the
+    // pacing wait sleeps as in the game): notes when Render starts and when
+    // its pacing wait begins.
+    void Watch();
     void NextScene();
 
     struct Frame {
