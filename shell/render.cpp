@@ -21,10 +21,10 @@ int CMain::Render() {
         RenderGame();
     else if (GameState == GAME_STATE_TITLE)
         RenderTitle();
-    // Departure: the frame is finished before the pacing wait instead of at
-    // the buffer swap, so a software renderer rasterises it, and scales it for
-    // a window of another size, while the wait would idle; the swap after the
-    // wait then has only the copy left.
+    // Departure: the frame is finished, and scaled for a window of another
+    // size, before the pacing wait instead of at the buffer swap after it: a
+    // software renderer's work then fills the wait rather than following it,
+    // and the swap has only the copy left.
     FinishFrame(DeviceContext);
     // Departure: the wait sleeps through most of the 12 ms instead of spinning
     // all of it, so the game does not hold a whole core; it still spins the

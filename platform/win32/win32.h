@@ -187,8 +187,8 @@ BOOL SwapBuffers(HDC dc);
 
 // The layer's own, with no system counterpart: finishes the frame drawn so far
 // and, where the window shows it scaled, scales it into the window's back
-// buffer now, so that a software renderer does that work while the caller
-// waits out its frame and the next SwapBuffers has only the copy left. The
+// buffer now, so that this work comes before the caller waits out its frame
+// instead of after, and the next SwapBuffers has only the copy left. The
 // frame stays bound and readable until that swap.
 void FinishFrame(HDC dc);
 
