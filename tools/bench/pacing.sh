@@ -4,11 +4,8 @@
 # Usage: tools/bench/pacing.sh [--frames N] [--seconds S] [--overshoots N];
 # BUILD_DIR chooses the build folder (default build-bench).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BUILD_DIR:-$root/build-bench}
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target pelegeso_bench >/dev/null
+. "$(dirname "$0")/build.sh"
+build_bench pelegeso_bench
 
 . "$root/tools/xvfb.sh"
 trap stop_x EXIT

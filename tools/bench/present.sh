@@ -5,11 +5,8 @@
 # 1920 x 1080 Xvfb with a window manager; each in one pass and in the two
 # blits it replaced. BUILD_DIR as for run.sh.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BUILD_DIR:-$root/build-bench}
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target pelegeso_present_bench >/dev/null
+. "$(dirname "$0")/build.sh"
+build_bench pelegeso_present_bench
 
 . "$root/tools/xvfb.sh"
 trap stop_x EXIT

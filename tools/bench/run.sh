@@ -4,11 +4,8 @@
 # shipped town. Usage: tools/bench/run.sh [benchmark options]; BUILD_DIR
 # chooses the build folder (default build-bench).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BUILD_DIR:-$root/build-bench}
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELEGESO_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target pelegeso_bench town_check >/dev/null
+. "$(dirname "$0")/build.sh"
+build_bench pelegeso_bench town_check
 route=$build/route.txt
 (cd "$root" && "$build/tools/town/town_check" --route-out "$route" >/dev/null) ||
     echo "town_check reports problems with the town; its route is timed as written" >&2

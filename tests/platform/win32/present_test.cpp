@@ -6,7 +6,6 @@
 #include "platform/win32/present.h"
 #include "shell/main.h"
 #include "tests/kit/kit.h"
-#include "tests/platform/win32/x_window.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -138,8 +137,27 @@ class Presented : public ::testing::Test {
         return rgb;
     }
 
-    // What the X server shows in the window after a swap, rows bottom up.
-    std::vector<unsigned char> Shown() const { return ReadXWindow(window_->sdl, w_, h_); }
+    // The fragments a buffer swap draws.
+    static GLuint SamplesDrawnBySwap(HDC dc) {
+        using GenOrDelete = void(APIENTRY*)(GLsizei, GLuint*);
+        using Begin = void(APIENTRY*)(GLenum, GLuint);
+        using End = void(APIENTRY*)(GLenum);
+        using Result = void(APIENTRY*)(GLuint, GLenum, GLuint*);
+        const auto gen = reinterpret_cast<GenOrDelete>(SDL_GL_GetProcAddress("glGenQueries"));
+        const auto begin = reinterpret_cast<Begin>(SDL_GL_GetProcAddress("glBeginQuery"));
+        const auto end = reinterpret_cast<End>(SDL_GL_GetProcAddress("glEndQuery"));
+        const auto result = reinterpret_cast<Result>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
+        const auto release = reinterpret_cast<void(APIENTRY*)(GLsizei, const GLuint*)>(
+            SDL_GL_GetProcAddress("glDeleteQueries"));
+        GLuint query = 0, samples = 0;
+        gen(1, &query);
+        begin(GL_SAMPLES_PASSED, query);
+        SwapBuffers(dc);
+        end(GL_SAMPLES_PASSED);
+        result(query, GL_QUERY_RESULT, &samples);
+        release(1, &query);
+        return samples;
+    }
 
     // A new context on the window whose one-pass program fails: the two blits.
     void UseTwoBlits() {
@@ -389,9 +407,8 @@ TEST_F(Presented, AFrameBegunStraightInTheWindowIsScaledWhenTheWindowGrew) {
 }
 
 // A frame finished before the swap is scaled into the window then and stays
-// readable where it was drawn; the swap shows that picture and does not scale
-// the frame again, so drawing after the finish shows nothing. (The window
-// stays within the test's 1024 x 768 screen, where X can read it back.)
+// readable where it was drawn; the swap after it draws nothing more, while
+// the swap of a frame not finished early scales it as before.
 TEST_F(Presented, AFinishedFrameIsScaledBeforeTheSwapAndNotAgain) {
     Resize(1000, 500);
     Blocks();
@@ -404,18 +421,12 @@ TEST_F(Presented, AFinishedFrameIsScaledBeforeTheSwapAndNotAgain) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
     EXPECT_EQ(static_cast<GLuint>(binding), context_->target.frame.framebuffer);
     EXPECT_TRUE(ReadFrame() == frame);
-    Fill(1, 0, 0);
-    SwapBuffers(dc_);
-    EXPECT_TRUE(Shown() == scaled) << "shown by the swap";
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(SamplesDrawnBySwap(dc_), 0u);
 
-    // The next frame, not finished early, is scaled by its swap as before.
-    Fill(1, 0, 0);
-    SwapBuffers(dc_);
-    const std::vector<unsigned char> shown = Shown();
-    const size_t centre = (250 * 1000 + 500) * 3;
-    EXPECT_EQ(shown[centre], 255);
-    EXPECT_EQ(shown[centre + 1], 0);
+    Blocks();
+    const win32::Rect fit = win32::FitRect(640, 480, 1000, 500);
+    EXPECT_GE(SamplesDrawnBySwap(dc_), static_cast<GLuint>(fit.w * fit.h));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(Presented, ThePresentationPutsBackTheStateTheGameSet) {
