@@ -9,6 +9,7 @@
 
 #include <GL/gl.h>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
@@ -137,8 +138,8 @@ class Presented : public ::testing::Test {
         return rgb;
     }
 
-    // The fragments a buffer swap draws.
-    static GLuint SamplesDrawnBySwap(HDC dc) {
+    // The fragments a call draws.
+    static GLuint SamplesDrawnBy(const std::function<void()>& call) {
         using GenOrDelete = void(APIENTRY*)(GLsizei, GLuint*);
         using Begin = void(APIENTRY*)(GLenum, GLuint);
         using End = void(APIENTRY*)(GLenum);
@@ -152,7 +153,7 @@ class Presented : public ::testing::Test {
         GLuint query = 0, samples = 0;
         gen(1, &query);
         begin(GL_SAMPLES_PASSED, query);
-        SwapBuffers(dc);
+        call();
         end(GL_SAMPLES_PASSED);
         result(query, GL_QUERY_RESULT, &samples);
         release(1, &query);
@@ -421,12 +422,25 @@ TEST_F(Presented, AFinishedFrameIsScaledBeforeTheSwapAndNotAgain) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
     EXPECT_EQ(static_cast<GLuint>(binding), context_->target.frame.framebuffer);
     EXPECT_TRUE(ReadFrame() == frame);
-    EXPECT_EQ(SamplesDrawnBySwap(dc_), 0u);
+    EXPECT_EQ(SamplesDrawnBy([&] { SwapBuffers(dc_); }), 0u);
 
     Blocks();
     const win32::Rect fit = win32::FitRect(640, 480, 1000, 500);
-    EXPECT_GE(SamplesDrawnBySwap(dc_), static_cast<GLuint>(fit.w * fit.h));
+    EXPECT_GE(SamplesDrawnBy([&] { SwapBuffers(dc_); }), static_cast<GLuint>(fit.w * fit.h));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A minimised window shows nothing: neither finishing a frame nor the swap
+// scales it there; restored, the swap scales again.
+TEST_F(Presented, AMinimisedWindowScalesNothing) {
+    Resize(1000, 500);
+    window_->minimized = true;
+    Blocks();
+    EXPECT_EQ(SamplesDrawnBy([&] { FinishFrame(dc_); }), 0u);
+    EXPECT_EQ(SamplesDrawnBy([&] { SwapBuffers(dc_); }), 0u);
+    window_->minimized = false;
+    Blocks();
+    EXPECT_GT(SamplesDrawnBy([&] { SwapBuffers(dc_); }), 0u);
 }
 
 TEST_F(Presented, ThePresentationPutsBackTheStateTheGameSet) {
