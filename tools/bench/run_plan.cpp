@@ -3,7 +3,6 @@
 #include "ground/ground.h"
 #include "platform/seam.h"
 
-#include <GL/gl.h>
 #include <cstring>
 
 namespace bench {
@@ -54,11 +53,8 @@ void RunPlan::BeginStage() {
 bool RunPlan::OnFrame() {
     if (Done())
         return false;
-    // Timing without the wait: finish this frame's rasterising now, so the
-    // interval ending here holds all of this frame's work and nothing of the
-    // next one.
-    if (stage_ == WORK)
-        glFinish();
+    // The game finished this frame before its wait, so the interval ending
+    // here holds all of this frame's work and nothing of the next one.
     const double now = NowMs();
     if (frameInStage_ >= WARM_UP && frameInStage_ % BLOCK != 0) {
         const Path path = LiteralDrawing ? LITERAL : FAST;
