@@ -443,6 +443,22 @@ TEST_F(Presented, AMinimisedWindowScalesNothing) {
     EXPECT_GT(SamplesDrawnBy([&] { SwapBuffers(dc_); }), 0u);
 }
 
+// A frame begun straight in a window that grew is copied into the target to
+// be scaled; finished there, it is read from the target, as any frame is
+// until its swap.
+TEST_F(Presented, AFrameBegunStraightInAGrownWindowIsReadFromTheTargetOnceFinished) {
+    Resize(1280, 960);
+    context_->target.direct = true; // as chosen at the last swap, at 640 x 480
+    context_->target.gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    Blocks();
+    const std::vector<unsigned char> frame = ReadFrame();
+    FinishFrame(dc_);
+    GLint binding = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &binding);
+    EXPECT_EQ(static_cast<GLuint>(binding), context_->target.frame.framebuffer);
+    EXPECT_TRUE(ReadFrame() == frame);
+}
+
 TEST_F(Presented, ThePresentationPutsBackTheStateTheGameSet) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
